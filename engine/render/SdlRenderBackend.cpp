@@ -1,0 +1,126 @@
+// Window and off-screen backends over SDL's renderer.
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::uint8_t> ReadRenderer(SDL_Renderer* renderer, int& width, int& height) {
+    std::vector<std::uint8_t> pixels;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return pixels;
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        Log::Error(std::string("Reading pixels failed: ") + SDL_GetError());
+        pixels.clear();
+    }
+    return pixels;
+}
+
+class WindowBackend final : public RenderBackend {
+public:
+    WindowBackend(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+    ~WindowBackend() override {
+        SDL_DestroyRenderer(_renderer);
+        SDL_DestroyWindow(_window);
+    }
+    bool Headless() const override { return false; }
+    SDL_Renderer* Renderer() const override { return _renderer; }
+    SDL_Window* Window() const override { return _window; }
+    int OutputWidth() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        return w;
+    }
+    int OutputHeight() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        return h;
+    }
+    void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        SDL_SetRenderDrawColor(_renderer, r, g, b, 255);
+        SDL_RenderClear(_renderer);
+    }
+    void Present() override {
+        // Read back before presenting: after a present the back buffer's content is undefined.
+        SDL_RenderPresent(_renderer);
+    }
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) override {
+        return ReadRenderer(_renderer, width, height);
+    }
+
+private:
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+};
+
+class SurfaceBackend final : public RenderBackend {
+public:
+    SurfaceBackend(SDL_Surface* surface, SDL_Renderer* renderer) : _surface(surface), _renderer(renderer) {}
+    ~SurfaceBackend() override {
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+    }
+    bool Headless() const override { return true; }
+    SDL_Renderer* Renderer() const override { return _renderer; }
+    SDL_Window* Window() const override { return nullptr; }
+    int OutputWidth() const override { return _surface->w; }
+    int OutputHeight() const override { return _surface->h; }
+    void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        SDL_SetRenderDrawColor(_renderer, r, g, b, 255);
+        SDL_RenderClear(_renderer);
+    }
+    void Present() override { SDL_RenderPresent(_renderer); }
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) override {
+        return ReadRenderer(_renderer, width, height);
+    }
+
+private:
+    SDL_Surface* _surface;
+    SDL_Renderer* _renderer;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> RenderBackend::Create(const BackendOptions& options) {
+    if (options.headless) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            Log::Error(std::string("Off-screen surface failed: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            Log::Error(std::string("Software renderer failed: ") + SDL_GetError());
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return std::make_unique<SurfaceBackend>(surface, renderer);
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("The window could not be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::make_unique<WindowBackend>(window, renderer);
+}
+
+}  // namespace engine
