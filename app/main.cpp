@@ -1,1 +1,21 @@
-int main() { return 0; }
+// The game's executable: reads the command line, starts the shell and registers the scenes.
+#include <cstdio>
+
+#include "app/FirstScene.h"
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) {
+    auto options = engine::CommandLine::Parse(argc, argv);
+    if (options.help) {
+        std::fputs(engine::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", options.error.c_str(), engine::CommandLine::Usage().c_str());
+        return 2;
+    }
+    engine::Application app(std::move(options));
+    if (!app.Start()) return 1;
+    richmerge::RegisterScenes(app);
+    return app.Run();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The application shell: settings, the preference store, the engine, a window (or the off-screen
+// surface when headless) and the loop. Closing the window runs the quit hooks and saves the store;
+// losing focus or being minimised pauses the app, which also saves.
+#include <SDL_events.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+
+class Application {
+public:
+    static constexpr int DesignWidth = 720;
+    static constexpr int DesignHeight = 1280;
+
+    explicit Application(CommandLine options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the store and the output; false (logged) when nothing can be shown at all.
+    bool Start();
+    // Runs until quit (or the frame count of the command line); answers the exit code.
+    int Run();
+
+    Engine& GetEngine() { return *_engine; }
+    RenderBackend* Backend() { return _backend.get(); }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    // Receives every SDL event before the shell handles it (the input module listens here).
+    using EventListener = std::function<void(const SDL_Event&)>;
+    void AddEventListener(EventListener listener) { _listeners.push_back(std::move(listener)); }
+    // Draws the scene into the backend; called once per frame after the engine's frame.
+    using Drawer = std::function<void(RenderBackend&)>;
+    void SetDrawer(Drawer drawer) { _drawer = std::move(drawer); }
+
+    static Application* Current();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    void PumpEvents();
+    void DrawFrame();
+    void Shutdown();
+
+    CommandLine _options;
+    std::filesystem::path _dataDir;
+    std::unique_ptr<PrefStore> _store;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<RenderBackend> _backend;
+    std::vector<EventListener> _listeners;
+    Drawer _drawer;
+    Engine::HookHandle _pauseSave;
+    Engine::HookHandle _quitSave;
+    int _targetFrameRate = 60;
+    bool _sdlStarted = false;
+    bool _shutDown = false;
+};
+
+}  // namespace engine

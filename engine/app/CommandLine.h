@@ -1,0 +1,24 @@
+#pragma once
+// The app's command line: --headless, --frames N, --screenshot FILE, --data-dir DIR,
+// --set key=value (a deployment setting).
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;
+    std::string screenshot;
+    std::string dataDir;
+    std::vector<std::pair<std::string, std::string>> settings;
+    bool help = false;
+    std::string error;  // set when the line could not be read
+
+    static CommandLine Parse(int argc, const char* const* argv);
+    static std::string Usage();
+};
+
+}  // namespace engine
