@@ -1,0 +1,152 @@
+#include "engine/storage/PrefStore.h"
+
+#include <chrono>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+// True when something sits at the path; a path that cannot even be inspected counts as free.
+bool Exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto type = std::filesystem::symlink_status(file, ec).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+}
+
+// Keeps the unusable file (and its write-ahead log, which belongs to it) for inspection under a
+// name of its own; a stale log left beside a fresh file would otherwise be replayed into it.
+bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo) {
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::string base = ".corrupt-" + std::to_string(seconds);
+    std::error_code ec;
+    movedTo = WithSuffix(file, base);
+    for (int n = 1; Exists(movedTo) && n < 1000; ++n)
+        movedTo = WithSuffix(file, base + "-" + std::to_string(n));
+    std::filesystem::rename(file, movedTo, ec);
+    if (ec) return false;
+    std::error_code ignored;
+    if (std::filesystem::exists(WithSuffix(file, "-wal"), ignored))
+        std::filesystem::rename(WithSuffix(file, "-wal"), WithSuffix(movedTo, "-wal"), ignored);
+    std::filesystem::remove(WithSuffix(file, "-shm"), ignored);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+
+    auto opened = PrefDatabase::Open(file);
+    if (opened.status == PrefOpenStatus::Broken && Exists(file)) {
+        std::filesystem::path movedTo;
+        if (MoveAside(file, movedTo)) {
+            Log::Error(Log::Concat("PrefStore: ", file.string(), " is not a usable store (", opened.error,
+                                   "); moved it to ", movedTo.string(), " and started a fresh one"));
+            opened = PrefDatabase::Open(file);
+        } else {
+            Log::Error(Log::Concat("PrefStore: ", file.string(), " is not a usable store (", opened.error,
+                                   ") and could not be moved aside"));
+        }
+    }
+    if (opened.status != PrefOpenStatus::Ok) {
+        Log::Error(Log::Concat("PrefStore: cannot open ", file.string(), " (", opened.error,
+                               "); preferences are kept in memory only and will not be saved"));
+        return std::unique_ptr<PrefStore>(new PrefStore(file, nullptr, {}));
+    }
+    return std::unique_ptr<PrefStore>(
+        new PrefStore(file, std::move(opened.database), std::move(opened.values)));
+}
+
+PrefStore::PrefStore(std::filesystem::path file, std::unique_ptr<PrefDatabase> database, PrefMap values)
+    : _file(std::move(file)), _database(std::move(database)), _values(std::move(values)) {}
+
+PrefStore::~PrefStore() = default;
+
+void PrefStore::Put(const std::string& key, PrefValue value) {
+    _values.insert_or_assign(key, std::move(value));
+    _dirty.insert(key);
+}
+
+void PrefStore::SetInt(const std::string& key, std::int32_t value) {
+    Put(key, value);
+}
+void PrefStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+std::int32_t PrefStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const auto* value = std::get_if<std::int32_t>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+float PrefStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const auto* value = std::get_if<float>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const auto* value = std::get_if<std::string>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+bool PrefStore::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+    // The cache holds every key of the file that is not already being removed, so a key missing
+    // from it has nothing left to remove.
+    if (_values.erase(key) > 0) _dirty.insert(key);
+}
+
+void PrefStore::DeleteAll() {
+    _values.clear();
+    _dirty.clear();
+    _clearPending = true;
+}
+
+bool PrefStore::Save() {
+    if (_dirty.empty() && !_clearPending) return true;
+    if (!_database) {
+        Log::Error(
+            Log::Concat("PrefStore: ", _file.string(), " is held in memory only; changes are not saved"));
+        return false;
+    }
+    std::vector<PrefChange> changes;
+    changes.reserve(_dirty.size());
+    for (const auto& key : _dirty) {
+        auto it = _values.find(key);
+        changes.push_back({&key, it == _values.end() ? nullptr : &it->second});
+    }
+    std::string error;
+    if (!_database->Commit(_clearPending, changes, error)) {
+        Log::Error(Log::Concat("PrefStore: saving ", _file.string(), " failed (", error, ")"));
+        return false;
+    }
+    _dirty.clear();
+    _clearPending = false;
+    return true;
+}
+
+}  // namespace engine

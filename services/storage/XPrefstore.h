@@ -1,0 +1,31 @@
+#pragma once
+// Static operations on the application's preference store; each hands its arguments unchanged to
+// the store and answers the store's answer, adding an optional trace line per read or write.
+#include <cstdint>
+#include <string>
+
+namespace orvik {
+
+class XPrefstore {
+public:
+    XPrefstore() = default;
+
+    // Traces every read and write while true. A read traces the default it was given.
+    static inline bool EnableLog = false;
+
+    static void SetInt(const std::string& key, std::int32_t value);
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue);
+    static void DeleteAll();
+    static void DeleteKey(const std::string& key);
+    static bool HasKey(const std::string& key);
+    static void Save();
+
+private:
+    static void Trace(const char* operation, const std::string& key, const std::string& value);
+};
+
+}  // namespace orvik
