@@ -2,6 +2,7 @@
 // A component with an enable flag, the frame hooks and its own routines and tasks.
 // Routines stop when the behaviour is disabled or destroyed; tasks run through `RunTask` stop
 // only when it is destroyed. A stopped chain is never resumed.
+#include <cstdint>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -45,7 +46,10 @@ private:
     bool _hookEnabled = false;  // OnEnable ran and OnDisable did not yet
     bool _started = false;
     bool _startQueued = false;
-    int _registryIndex = -1;
+    // Which frame hooks the concrete class overrides (FrameHook bits); the engine only walks
+    // behaviours that have the hook, so idle behaviours cost nothing per frame.
+    std::uint8_t _frameHooks = 0xFF;
+    int _registryIndex[4] = {-1, -1, -1, -1};
     std::vector<TaskLifePtr> _routines;
     std::vector<TaskLifePtr> _tasks;
 };

@@ -37,10 +37,10 @@ Engine::~Engine() {
 }
 
 template <typename F>
-void Engine::ForEachBehaviour(F&& call, const char* hookName) {
-    const std::size_t count = _behaviours.size();  // late arrivals wait for the next frame
+void Engine::ForEachBehaviour(std::vector<Behaviour*>& list, F&& call, const char* hookName) {
+    const std::size_t count = list.size();  // late arrivals wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = _behaviours[i];
+        Behaviour* b = list[i];
         if (!b || !b->_hookEnabled || !b->_started) continue;
         try {
             call(*b);
@@ -74,18 +74,18 @@ void Engine::Frame() {
         _time.fixedTime += step;
         ++_time.fixedStepCount;
         _time.inFixedStep = true;
-        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+        ForEachBehaviour(_fixedList, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
         RunHooks(Phase::FixedStep);
         _scheduler->RunFixedWaits();
         _time.inFixedStep = false;
     }
 
     RunStarts();
-    ForEachBehaviour([](Behaviour& b) { b.Update(); }, "Update");
+    ForEachBehaviour(_updateList, [](Behaviour& b) { b.Update(); }, "Update");
     _scheduler->CheckDeadlines(now);
     _scheduler->RunFrameWaits();
     RunHooks(Phase::Tweens);
-    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+    ForEachBehaviour(_lateList, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
     RunHooks(Phase::EndOfFrame);
     ProcessDestroyQueue();
     RunHooks(Phase::Render);
@@ -156,30 +156,51 @@ void Engine::Quit() {
     _scenes->UnloadAll();
 }
 
+namespace {
+void Append(std::vector<Behaviour*>& list, Behaviour* b, int& slot) {
+    slot = static_cast<int>(list.size());
+    list.push_back(b);
+}
+bool Blank(std::vector<Behaviour*>& list, Behaviour* b, int& slot) {
+    bool found = slot >= 0 && slot < static_cast<int>(list.size()) && list[slot] == b;
+    if (found) list[slot] = nullptr;
+    slot = -1;
+    return found;
+}
+}  // namespace
+
 void Engine::Register(Behaviour* behaviour) {
-    behaviour->_registryIndex = static_cast<int>(_behaviours.size());
-    _behaviours.push_back(behaviour);
+    Append(_behaviours, behaviour, behaviour->_registryIndex[0]);
+    if (behaviour->_frameHooks & 1) Append(_fixedList, behaviour, behaviour->_registryIndex[1]);
+    if (behaviour->_frameHooks & 2) Append(_updateList, behaviour, behaviour->_registryIndex[2]);
+    if (behaviour->_frameHooks & 4) Append(_lateList, behaviour, behaviour->_registryIndex[3]);
     ++_behaviourCount;
 }
 
 void Engine::Unregister(Behaviour* behaviour) {
-    int i = behaviour->_registryIndex;
-    if (i >= 0 && i < static_cast<int>(_behaviours.size()) && _behaviours[i] == behaviour) {
-        _behaviours[i] = nullptr;
+    if (Blank(_behaviours, behaviour, behaviour->_registryIndex[0])) {
         --_behaviourCount;
         _needsCompact = true;
     }
-    behaviour->_registryIndex = -1;
+    Blank(_fixedList, behaviour, behaviour->_registryIndex[1]);
+    Blank(_updateList, behaviour, behaviour->_registryIndex[2]);
+    Blank(_lateList, behaviour, behaviour->_registryIndex[3]);
 }
 
 void Engine::Compact() {
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < _behaviours.size(); ++r) {
-        if (!_behaviours[r]) continue;
-        _behaviours[r]->_registryIndex = static_cast<int>(w);
-        _behaviours[w++] = _behaviours[r];
-    }
-    _behaviours.resize(w);
+    auto squeeze = [](std::vector<Behaviour*>& list, int slot) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[r]->_registryIndex[slot] = static_cast<int>(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
+    };
+    squeeze(_behaviours, 0);
+    squeeze(_fixedList, 1);
+    squeeze(_updateList, 2);
+    squeeze(_lateList, 3);
     _needsCompact = false;
 }
 

@@ -116,7 +116,7 @@ private:
     void RunHooks(Phase phase);
     void RemoveHook(int id);
     template <typename F>
-    void ForEachBehaviour(F&& call, const char* hookName);
+    void ForEachBehaviour(std::vector<Behaviour*>& list, F&& call, const char* hookName);
     void Compact();
 
     std::unique_ptr<engine::Clock> _clock;
@@ -127,7 +127,9 @@ private:
     double _startNow = 0;
     double _lastNow = 0;
     double _fixedAccumulator = 0;
-    std::vector<Behaviour*> _behaviours;
+    std::vector<Behaviour*> _behaviours;  // every awoken behaviour, for pause and quit
+    // Those whose class has FixedUpdate, Update, LateUpdate (slots 1 to 3 of _registryIndex).
+    std::vector<Behaviour*> _fixedList, _updateList, _lateList;
     std::size_t _behaviourCount = 0;
     bool _needsCompact = false;
     std::vector<Ref<Behaviour>> _startQueue;

@@ -30,6 +30,8 @@ void Guarded(Component& component, const char* hook, F&& call) {
 
 }  // namespace
 
+void SceneObject::SetFrameHooks(Behaviour& behaviour, std::uint8_t mask) { behaviour._frameHooks = mask; }
+
 SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
 
 SceneObject::~SceneObject() { MarkDead(); }

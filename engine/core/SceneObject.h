@@ -1,11 +1,13 @@
 #pragma once
 // A node of a scene: name, active flag, layer, tag, parent and ordered children, one transform,
 // and components in attach order. Objects are owned by their scene (roots) or their parent.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -61,6 +63,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) SetFrameHooks(*raw, FrameHooksOf<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -102,6 +105,30 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
+    // Bit 1: FixedUpdate, 2: Update, 4: LateUpdate. A hook the class cannot name (it is
+    // redeclared non-publicly below Behaviour) counts as overridden.
+    template <typename T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        std::uint8_t mask = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) mask |= 1;
+        } else {
+            mask |= 1;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) mask |= 2;
+        } else {
+            mask |= 2;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) mask |= 4;
+        } else {
+            mask |= 4;
+        }
+        return mask;
+    }
+    static void SetFrameHooks(Behaviour& behaviour, std::uint8_t mask);
+
     friend class Scene;
     friend class Engine;
     friend class Behaviour;

@@ -75,3 +75,31 @@ TEST_F(FrameOrderTest, HookHandleRemovesItsHook) {
 }
 
 }  // namespace
+
+namespace {
+
+class PublicUpdate : public engine::Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+class InheritsUpdate : public PublicUpdate {};
+
+TEST_F(FrameOrderTest, OnlyBehavioursWithAFrameHookAreWalkedAndInheritedHooksStillRun) {
+    auto* plain = SceneObject::Create("plain")->AddComponent<Behaviour>();
+    auto* pub = SceneObject::Create("pub")->AddComponent<PublicUpdate>();
+    auto* inherited = SceneObject::Create("inh")->AddComponent<InheritsUpdate>();
+    auto* recorder = testing_support::AddRecorder(SceneObject::Create("rec"), j, "r");  // protected override
+    recorder->recordFrames = true;
+    Step(2);
+    EXPECT_EQ(pub->updates, 2);
+    EXPECT_EQ(inherited->updates, 2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "r.Update"), 2);
+    EXPECT_EQ(engine.BehaviourCount(), 4u);
+    SceneObject::Destroy(&pub->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(inherited->updates, 4);
+    (void)plain;
+}
+
+}  // namespace
