@@ -1,0 +1,97 @@
+#include "framework/ecs/OnEntitySystem.h"
+
+#include <algorithm>
+
+#include "framework/ecs/EcsWorld.h"
+
+namespace quillon {
+
+namespace {
+void AddOnce(ComponentTypes& set, const std::type_info* type) {
+    const std::type_index index(*type);
+    if (std::find(set.begin(), set.end(), index) == set.end()) set.push_back(index);
+}
+}  // namespace
+
+void OnEntitySystem::Awake() {
+    BaseSystem::Awake();
+    _newlyAddedEntitiesBuffer.reserve(64);
+    _newlyRemovedEntitiesBuffer.reserve(64);
+    const SystemDeclaration& declaration = Declaration();
+    for (const std::type_info* type : declaration.RequiredComponents()) AddOnce(_requiredComponents, type);
+    for (const std::type_info* type : AdditionalRequiredComponents()) AddOnce(_requiredComponents, type);
+    for (const std::type_info* type : declaration.ExcludedComponents()) AddOnce(_excludedComponents, type);
+    for (const std::type_info* type : AdditionalExcludedComponents()) AddOnce(_excludedComponents, type);
+}
+
+void OnEntitySystem::OnDisable() {
+    // What was pending is stale: the next enabling delivers every member afresh, once.
+    _newlyAddedEntitiesBuffer.clear();
+    _newlyRemovedEntitiesBuffer.clear();
+    BaseSystem::OnDisable();
+}
+
+engine::Task<void> OnEntitySystem::Initialization() {
+    const std::uint64_t serial = EnableSerial();
+    co_await OnSystemEnable();
+    if (!IsCurrentEnable(serial)) co_return;  // disabled meanwhile: subscribe to nothing
+    EcsWorld* world = EcsWorld::Available();
+    if (!world) co_return;
+    _archetype = &world->GetArchetype(SystemId(), _requiredComponents, _excludedComponents);
+    const EcsReadOnlyList<Entity*>& members = _archetype->SuitableEntities();
+    for (int i = 0; i < members.Count(); ++i) _newlyAddedEntitiesBuffer.emplace_back(members[i]);
+    engine::CompositeDisposable& lifetime = LifetimeDisposables();
+    lifetime.Add(_archetype->OnEntityAdded.Subscribe(
+        [this](Entity* const& entity) { _newlyAddedEntitiesBuffer.emplace_back(entity); }));
+    lifetime.Add(_archetype->OnEntityRemoved.Subscribe(
+        [this](Entity* const& entity) { _newlyRemovedEntitiesBuffer.emplace_back(entity); }));
+    lifetime.Add(_archetype->OnEntityRemovedForced.Subscribe(
+        [this](Entity* const& entity) { OnEntityRemovedForced(entity); }));
+}
+
+void OnEntitySystem::OnEntityRemovedForced(Entity* entity) {
+    OnEntityUnregistered(*entity);
+    DropPendingArrival(entity);
+}
+
+void OnEntitySystem::DropPendingArrival(const Entity* entity) {
+    for (auto& pending : _newlyAddedEntitiesBuffer)
+        if (pending.Get() == entity) {
+            pending.Reset();
+            return;
+        }
+}
+
+void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
+    // Entries added while delivering (a re-enabled system refilling its buffer) stay for the
+    // next delivery; only the walked ones are dropped.
+    const std::size_t removedCount = _newlyRemovedEntitiesBuffer.size();
+    for (std::size_t i = removedCount; i-- > 0;) {
+        Entity* entity = _newlyRemovedEntitiesBuffer[i].Get();
+        if (!entity) continue;
+        OnEntityUnregistered(*entity);
+        DropPendingArrival(entity);
+    }
+    const std::size_t addedCount = _newlyAddedEntitiesBuffer.size();
+    for (std::size_t i = addedCount; i-- > 0;) {
+        if (i >= _newlyAddedEntitiesBuffer.size()) continue;
+        if (Entity* entity = _newlyAddedEntitiesBuffer[i].Get()) OnEntityRegistered(*entity);
+    }
+    _newlyAddedEntitiesBuffer.erase(
+        _newlyAddedEntitiesBuffer.begin(),
+        _newlyAddedEntitiesBuffer.begin() +
+            static_cast<long>(std::min(addedCount, _newlyAddedEntitiesBuffer.size())));
+    _newlyRemovedEntitiesBuffer.erase(
+        _newlyRemovedEntitiesBuffer.begin(),
+        _newlyRemovedEntitiesBuffer.begin() +
+            static_cast<long>(std::min(removedCount, _newlyRemovedEntitiesBuffer.size())));
+}
+
+void OnEntitySystem::AddToEntityDisposable(Entity& entity, const engine::DisposablePtr& disposable) {
+    LifetimeDisposables().Add(disposable);
+    if (_archetype)
+        if (engine::CompositeDisposable* container = _archetype->GetEntityDisposable(&entity))
+            container->Add(disposable);
+}
+
+}  // namespace quillon
