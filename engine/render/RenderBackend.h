@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -29,6 +30,9 @@ public:
     virtual bool Headless() const = 0;
     virtual SDL_Renderer* Renderer() const = 0;
     virtual SDL_Window* Window() const = 0;  // null headless
+    // The off-screen surface the software renderer draws into; null for a window. The scene
+    // renderer blits sprites straight onto it (run-length encoded), which the renderer cannot.
+    virtual SDL_Surface* TargetSurface() const { return nullptr; }
     // The output size in pixels (the window's drawable size, or the surface's).
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;

@@ -66,6 +66,7 @@ public:
     bool Headless() const override { return true; }
     SDL_Renderer* Renderer() const override { return _renderer; }
     SDL_Window* Window() const override { return nullptr; }
+    SDL_Surface* TargetSurface() const override { return _surface; }
     int OutputWidth() const override { return _surface->w; }
     int OutputHeight() const override { return _surface->h; }
     void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {

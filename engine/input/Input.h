@@ -1,0 +1,53 @@
+#pragma once
+// Pointer, touch and key input. The app feeds SDL events and tests inject events; either way
+// they are queued and applied at the start of the next frame (Phase::Input), in arrival order.
+// The mouse's left button is one touch (finger 0); real fingers are touches 1 and up.
+#include <SDL_events.h>
+#include <SDL_keycode.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+class Input {
+public:
+    // Feeding
+    static void HandleSdlEvent(const SDL_Event& event);
+    static void InjectPointerDown(Vector2 position, int pointerId = 0);
+    static void InjectPointerMove(Vector2 position, int pointerId = 0);
+    static void InjectPointerUp(Vector2 position, int pointerId = 0);
+    // Down and up at one spot, both applied in the next frame.
+    static void InjectClick(Vector2 position, int pointerId = 0);
+    static void InjectKeyDown(SDL_Keycode key);
+    static void InjectKeyUp(SDL_Keycode key);
+    static void InjectText(const std::string& utf8);
+
+    // Polling, valid for the current frame
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static bool TouchSupported();
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 MousePosition();
+    static bool GetKeyDown(SDL_Keycode key);
+    static bool GetKey(SDL_Keycode key);
+    static bool GetKeyUp(SDL_Keycode key);
+    static bool AnyKeyDown();
+    // Text typed this frame, UTF-8.
+    static const std::string& InputString();
+
+    // Pointer changes as they are applied, for the UI's event system. Answers an id for removal.
+    using PointerListener = std::function<void(const PointerEvent&)>;
+    static int AddPointerListener(PointerListener listener);
+    static void RemovePointerListener(int id);
+
+private:
+    struct State;
+    static State* Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,478 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr std::int64_t kKeepFrames = 180;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
+
+void Modulate(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b));
+    SDL_SetTextureAlphaMod(t, Color::ToByte(c.a));
+}
+
+bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
+    auto live = w.lock();
+    return live && live.get() == &t;
+}
+}  // namespace
+
+Rect Quad::Bounds() const {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const auto& v : p) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (renderer && !_software) _atlas = std::make_unique<TextureAtlas>(renderer);
+}
+
+void Painter::Free(Cached& c) {
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    if (c.surface) SDL_FreeSurface(c.surface);
+    c.texture = nullptr;
+    c.surface = nullptr;
+}
+
+void Painter::Free(Upload& u) {
+    if (u.texture) SDL_DestroyTexture(u.texture);
+    if (u.surface) SDL_FreeSurface(u.surface);
+    u.texture = nullptr;
+    u.surface = nullptr;
+}
+
+Painter::~Painter() {
+    for (auto& [k, u] : _uploads) Free(u);
+    for (auto& [k, u] : _variants) Free(u);
+    for (auto& [k, u] : _directVariants) Free(u);
+    _atlased.clear();
+    _atlas.reset();
+    for (auto& [k, c] : _masks) Free(c);
+    for (auto& [k, c] : _cached) Free(c);
+    if (_white) SDL_DestroyTexture(_white);
+}
+
+void Painter::BeginFrame(int screenWidth, int screenHeight) {
+    ++_frame;
+    _drawCalls = 0;
+    _screenWidth = screenWidth;
+    _screenHeight = screenHeight;
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _rendererPending = true;  // the backend's clear is queued
+}
+
+void Painter::EndFrame() {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const std::int64_t cutoff = _frame - kKeepFrames;
+    auto evict = [cutoff](auto& map, auto stale) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (stale(it->second) || it->second.lastUsed < cutoff) {
+                Free(it->second);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    evict(_uploads, [](const Upload& u) { return u.owner.expired(); });
+    evict(_variants, [](const Upload& u) { return u.owner.expired(); });
+    evict(_directVariants, [](const Upload& u) { return u.owner.expired(); });
+    for (auto it = _atlased.begin(); it != _atlased.end();)
+        it =
+            (it->second.owner.expired() || it->second.lastUsed < cutoff) ? _atlased.erase(it) : std::next(it);
+    evict(_masks, [](const Cached&) { return false; });
+    evict(_cached, [](const Cached&) { return false; });
+}
+
+SDL_Texture* Painter::White() {
+    if (_white) return _white;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    *static_cast<Uint32*>(s->pixels) = 0xFFFFFFFFu;
+    _white = SDL_CreateTextureFromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (_white) SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    return _white;
+}
+
+SDL_Texture* Painter::Uploaded(const Texture& texture) {
+    auto& u = _uploads[&texture];
+    if (u.texture && (!SameOwner(u.owner, texture) || u.version != texture.Version())) {
+        SDL_DestroyTexture(u.texture);
+        u.texture = nullptr;
+    }
+    if (!u.texture) {
+        u.texture = SDL_CreateTextureFromSurface(_renderer, texture.Surface());
+        if (!u.texture) {
+            Log::Error("Texture " + texture.Name() + " could not be uploaded: " + SDL_GetError());
+            _uploads.erase(&texture);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        u.owner = texture.weak_from_this();
+        u.version = texture.Version();
+    }
+    u.lastUsed = _frame;
+    return u.texture;
+}
+
+SDL_Texture* Painter::ScaledVariant(const Texture& texture, const SDL_Rect& src, int w, int h) {
+    VariantKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h};
+    auto it = _variants.find(key);
+    if (it != _variants.end() && SameOwner(it->second.owner, texture)) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    if (it != _variants.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        _variants.erase(it);
+    }
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!scaled) return nullptr;
+    SDL_Rect s = src;
+    if (SDL_SoftStretchLinear(texture.Surface(), &s, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, scaled);
+    SDL_FreeSurface(scaled);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    _variants[key] = Upload{texture.weak_from_this(), texture.Version(), t, _frame, nullptr, {}};
+    return t;
+}
+
+void Painter::Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& q, Color color) {
+    if (!texture) return;
+    Modulate(texture, color);
+    ++_drawCalls;
+    _rendererPending = true;
+    const bool aligned = Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y);
+    if (aligned) {
+        const bool flipX = q.p[3].x < q.p[0].x;
+        const bool flipY = q.p[1].y < q.p[0].y;
+        const Rect b = q.Bounds();
+        SDL_FRect dst{b.x, float(_screenHeight) - b.YMax(), b.width, b.height};
+        if (!flipX && !flipY) {
+            SDL_RenderCopyF(_renderer, texture, src, &dst);
+        } else {
+            const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(_renderer, texture, src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        }
+        return;
+    }
+    const Vector2 right = q.p[3] - q.p[0];
+    const Vector2 up = q.p[1] - q.p[0];
+    const float w = right.Magnitude(), h = up.Magnitude();
+    const Vector2 c = (q.p[0] + q.p[2]) * 0.5f;
+    const double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
+    SDL_FRect dst{c.x - w / 2, float(_screenHeight) - c.y - h / 2, w, h};
+    SDL_RenderCopyExF(_renderer, texture, src, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void Painter::FillQuad(const Quad& q, Color color) {
+    if (color.a <= 0) return;
+    const bool aligned = Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y);
+    if (aligned) {
+        const Rect b = q.Bounds();
+        SDL_FRect dst{b.x, float(_screenHeight) - b.YMax(), b.width, b.height};
+        SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g),
+                               Color::ToByte(color.b), Color::ToByte(color.a));
+        // An opaque fill needs no blending; the software renderer blends every pixel otherwise.
+        const bool opaque = Color::ToByte(color.a) == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(_renderer, &dst);
+        if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        ++_drawCalls;
+        _rendererPending = true;
+        return;
+    }
+    Blit(White(), nullptr, q, color);
+}
+
+void Painter::DrawTexture(const Texture& texture, Rect source, const Quad& q, Color color) {
+    if (color.a <= 0) return;
+    const int th = texture.Height();
+    SDL_Rect src{int(std::lround(source.x)), int(std::lround(th - source.YMax())),
+                 int(std::lround(source.width)), int(std::lround(source.height))};
+    if (src.w <= 0 || src.h <= 0) return;
+    const bool aligned = Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y);
+    if (_software && aligned) {
+        const Rect b = q.Bounds();
+        const int x0 = int(std::lround(b.x)), x1 = int(std::lround(b.XMax()));
+        const int y0 = int(std::lround(b.y)), y1 = int(std::lround(b.YMax()));
+        const int w = x1 - x0, h = y1 - y0;
+        if (w <= 0 || h <= 0) return;
+        const bool flipped = q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y;
+        if (_direct && !flipped && w <= 4096 && h <= 4096)
+            if (SDL_Surface* v = DirectVariant(texture, src, w, h))
+                if (BlitDirect(v, Quad::FromRect(Rect(float(x0), float(y0), float(w), float(h))), color))
+                    return;
+        if ((w != src.w || h != src.h) && w <= 4096 && h <= 4096) {
+            if (SDL_Texture* v = ScaledVariant(texture, src, w, h)) {
+                Quad snapped = q;
+                // Keep the flip the quad asks for, on pixel-exact edges.
+                for (auto& p : snapped.p) {
+                    p.x = p.x <= b.x + b.width / 2 ? float(x0) : float(x1);
+                    p.y = p.y <= b.y + b.height / 2 ? float(y0) : float(y1);
+                }
+                Blit(v, nullptr, snapped, color);
+                return;
+            }
+        }
+    }
+    const Placed placed = Atlased(texture);
+    src.x += placed.x;
+    src.y += placed.y;
+    Blit(placed.texture, &src, q, color);
+}
+
+Painter::Placed Painter::Atlased(const Texture& texture) {
+    if (_atlas && texture.Surface()->format->format == SDL_PIXELFORMAT_RGBA32) {
+        auto& u = _atlased[&texture];
+        const bool current =
+            SameOwner(u.owner, texture) && u.version == texture.Version() && _atlas->Valid(u.slot);
+        if (current || _atlas->Place(texture.Surface(), u.slot)) {
+            u.owner = texture.weak_from_this();
+            u.version = texture.Version();
+            u.lastUsed = _frame;
+            return {_atlas->Page(u.slot.page), u.slot.rect.x, u.slot.rect.y};
+        }
+        _atlased.erase(&texture);
+    }
+    return {Uploaded(texture), 0, 0};
+}
+
+SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
+    auto key = std::make_tuple(w, h, radius);
+    if (auto it = _masks.find(key); it != _masks.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    const float r = float(radius);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            const float cx = std::clamp(px, r, float(w) - r);
+            const float cy = std::clamp(py, r, float(h) - r);
+            const float d = std::hypot(px - cx, py - cy);
+            const float coverage = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+            Uint8* p = row + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = Uint8(std::lround(coverage * 255));
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    _masks[key] = Cached{t, nullptr, {}, w, h, _frame};
+    return t;
+}
+
+void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
+    if (color.a <= 0) return;
+    const float w = (q.p[3] - q.p[0]).Magnitude(), h = (q.p[1] - q.p[0]).Magnitude();
+    const int iw = int(std::lround(w)), ih = int(std::lround(h));
+    const int r = int(std::lround(std::min(radiusPixels, std::min(w, h) / 2)));
+    if (r <= 0 || iw <= 0 || ih <= 0 || iw > 4096 || ih > 4096) {
+        FillQuad(q, color);
+        return;
+    }
+    Blit(RoundedMask(iw, ih, r), nullptr, q, color);
+}
+
+void Painter::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+    if (vertices.size() < 3) return;
+    std::vector<SDL_Vertex> v;
+    v.reserve(vertices.size());
+    for (const auto& in : vertices)
+        v.push_back({ToSdl(in.position),
+                     {Color::ToByte(in.color.r), Color::ToByte(in.color.g), Color::ToByte(in.color.b),
+                      Color::ToByte(in.color.a)},
+                     {in.uv.x, in.uv.y}});
+    SDL_Texture* t = texture ? Uploaded(*texture) : nullptr;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(_renderer, t, v.data(), int(v.size()), nullptr, 0);
+    ++_drawCalls;
+    _rendererPending = true;
+}
+
+Painter::Cached* Painter::FindCached(const std::string& key) {
+    auto it = _cached.find(key);
+    if (it == _cached.end()) return nullptr;
+    it->second.lastUsed = _frame;
+    return &it->second;
+}
+
+Painter::Cached* Painter::StoreCached(const std::string& key, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    Cached made{nullptr, nullptr, {}, surface->w, surface->h, _frame};
+    if (_atlas) {
+        made.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    } else if (_direct) {
+        made.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (made.surface) {
+            SDL_SetSurfaceBlendMode(made.surface, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(made.surface, 1);
+        }
+    } else {
+        made.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!made.texture && !made.surface) {
+        Log::Error(std::string("A cached texture could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto& slot = _cached[key];
+    Free(slot);
+    slot = made;
+    return &slot;
+}
+
+void Painter::DrawCached(Cached& cached, const Quad& quad, Color color) {
+    if (color.a <= 0) return;
+    cached.lastUsed = _frame;
+    if (_atlas && cached.surface &&
+        (_atlas->Valid(cached.slot) || _atlas->Place(cached.surface, cached.slot))) {
+        Blit(_atlas->Page(cached.slot.page), &cached.slot.rect, quad, color);
+        return;
+    }
+    if (cached.surface && BlitDirect(cached.surface, quad, color)) return;
+    if (SDL_Texture* t = TextureOf(cached)) Blit(t, nullptr, quad, color);
+}
+
+void Painter::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& c = _clips.back();
+    const int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.XMax()));
+    const int top = int(std::floor(float(_screenHeight) - c.YMax()));
+    const int bottom = int(std::ceil(float(_screenHeight) - c.y));
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Painter::PushClip(const Rect& screen) {
+    _clips.push_back(_clips.empty() ? screen : _clips.back().Intersect(screen));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h) {
+    VariantKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h};
+    auto it = _directVariants.find(key);
+    if (it != _directVariants.end() && SameOwner(it->second.owner, texture)) {
+        it->second.lastUsed = _frame;
+        return it->second.surface;
+    }
+    if (it != _directVariants.end()) {
+        Free(it->second);
+        _directVariants.erase(it);
+    }
+    // ARGB with run-length encoding: SDL's fastest alpha blit onto an RGBA target.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_Surface* source = texture.Surface();
+    SDL_Rect s = src;
+    bool ok;
+    if (w == src.w && h == src.h) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitSurface(source, &s, out, nullptr) == 0;
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ok = scaled && SDL_SoftStretchLinear(source, &s, scaled, nullptr) == 0;
+        if (ok) {
+            SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
+            ok = SDL_BlitSurface(scaled, nullptr, out, nullptr) == 0;
+        }
+        if (scaled) SDL_FreeSurface(scaled);
+    }
+    if (!ok) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(out, 1);
+    Upload u;
+    u.owner = texture.weak_from_this();
+    u.version = texture.Version();
+    u.surface = out;
+    u.lastUsed = _frame;
+    _directVariants[key] = u;
+    return out;
+}
+
+bool Painter::BlitDirect(SDL_Surface* surface, const Quad& q, Color color) {
+    // Modulated draws (fades, tints) take the renderer's path; they are few and short-lived.
+    if (!_direct || !surface || Color::ToByte(color.r) != 255 || Color::ToByte(color.g) != 255 ||
+        Color::ToByte(color.b) != 255 || Color::ToByte(color.a) != 255)
+        return false;
+    if (!(Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y)) || q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y)
+        return false;
+    if (_rendererPending) {
+        SDL_RenderFlush(_renderer);
+        _rendererPending = false;
+    }
+    const Rect b = q.Bounds();
+    SDL_Rect dst{int(std::lround(b.x)), int(std::lround(float(_screenHeight) - b.YMax())), surface->w,
+                 surface->h};
+    if (_clips.empty()) {
+        SDL_SetClipRect(_direct, nullptr);
+    } else {
+        const Rect& c = _clips.back();
+        const int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.XMax()));
+        const int top = int(std::floor(float(_screenHeight) - c.YMax()));
+        const int bottom = int(std::ceil(float(_screenHeight) - c.y));
+        SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+        SDL_SetClipRect(_direct, &r);
+    }
+    SDL_BlitSurface(surface, nullptr, _direct, &dst);
+    SDL_SetClipRect(_direct, nullptr);
+    ++_drawCalls;
+    return true;
+}
+
+SDL_Texture* Painter::TextureOf(Cached& cached) {
+    if (!cached.texture && cached.surface) {
+        cached.texture = SDL_CreateTextureFromSurface(_renderer, cached.surface);
+        if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    }
+    return cached.texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIGraphics.h"
+
+namespace engine {
+
+SceneRenderer::SceneRenderer(RenderBackend& backend) : _backend(backend), _painter(backend.Renderer()) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [k, t] : _targets) SDL_DestroyTexture(t.texture);
+}
+
+void SceneRenderer::OutputSize(RenderBackend& backend, int& width, int& height) {
+    SDL_RenderGetLogicalSize(backend.Renderer(), &width, &height);
+    if (width <= 0 || height <= 0) {
+        width = backend.OutputWidth();
+        height = backend.OutputHeight();
+    }
+}
+
+void SceneRenderer::Render() {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    int w = 0, h = 0;
+    OutputSize(_backend, w, h);
+    Screen::SetSize(w, h);
+    _painter.SetDirectTarget(nullptr);
+    _painter.BeginFrame(w, h);
+
+    auto cameras = engine->Scenes().FindAllActiveOfType<Camera>();
+    std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* c : cameras)
+        if (c->TargetTexture()) DrawToTarget(*c);
+    _painter.BeginFrame(w, h);
+    // Only the off-screen surface at its own size can take direct blits; a logical size in a
+    // window scales, so it never gets here.
+    SDL_Surface* surface = _backend.TargetSurface();
+    if (surface && surface->w == w && surface->h == h && surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        _painter.SetDirectTarget(surface);
+    for (Camera* c : cameras)
+        if (!c->TargetTexture()) DrawCamera(*c, w, h);
+    DrawUI();
+    _painter.EndFrame();
+    _painter.SetDirectTarget(nullptr);
+    for (auto it = _targets.begin(); it != _targets.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight) {
+    const Rect vr = camera.ViewportRect();
+    const Rect area(vr.x * float(outputWidth), vr.y * float(outputHeight), float(camera.PixelWidth()),
+                    float(camera.PixelHeight()));
+    _painter.PushClip(area);
+    if (camera.GetClearFlags() == Camera::ClearFlags::SolidColor) {
+        Color bg = camera.BackgroundColor();
+        bg.a = 1;
+        _painter.FillQuad(Quad::FromRect(area), bg);
+    }
+    Engine* engine = Engine::Current();
+    auto renderers = engine->Scenes().FindAllActiveOfType<SpriteRenderer>();
+    std::erase_if(renderers, [&](SpriteRenderer* r) {
+        return !r->Enabled() || !camera.SeesLayer(r->GetSceneObject().Layer());
+    });
+    std::stable_sort(renderers.begin(), renderers.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (SpriteRenderer* r : renderers) r->Draw(_painter, camera, outputHeight);
+    _painter.PopClip();
+}
+
+void SceneRenderer::DrawToTarget(Camera& camera) {
+    const RenderTargetPtr& target = camera.TargetTexture();
+    SDL_Renderer* renderer = _backend.Renderer();
+    auto& slot = _targets[target.get()];
+    if (slot.texture && slot.owner.lock() != target) {
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = nullptr;
+    }
+    if (!slot.texture) {
+        slot.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         target->Width(), target->Height());
+        slot.owner = target;
+        if (!slot.texture) {
+            Log::Error(std::string("A render target could not be made: ") + SDL_GetError());
+            _targets.erase(target.get());
+            return;
+        }
+    }
+    if (SDL_SetRenderTarget(renderer, slot.texture) != 0) {
+        Log::Error(std::string("A render target could not be drawn into: ") + SDL_GetError());
+        return;
+    }
+    _painter.BeginFrame(target->Width(), target->Height());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    DrawCamera(camera, target->Width(), target->Height());
+    std::vector<std::uint8_t> pixels(std::size_t(target->Width()) * std::size_t(target->Height()) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target->Width() * 4) ==
+        0)
+        target->StorePixels(std::move(pixels));
+    else
+        Log::Error(std::string("A render target could not be read: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void SceneRenderer::DrawUI() {
+    auto entries = CollectUIGraphics();
+    bool clipping = false;
+    Rect clip;
+    for (const auto& e : entries) {
+        if (e.alpha <= 0) continue;
+        if (e.clipped != clipping || (e.clipped && !(e.clip == clip))) {
+            if (clipping) _painter.PopClip();
+            if (e.clipped) _painter.PushClip(e.clip);
+            clipping = e.clipped;
+            clip = e.clip;
+        }
+        e.graphic->Draw(_painter, UIDrawState{e.alpha, e.scale});
+    }
+    if (clipping) _painter.PopClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "services/image/ImageLoadMgr.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/ImageEncoding.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
+#include "services/ServicesFixture.h"
+
+namespace {
+
+using loopback::Reply;
+using orvik::ImageLoadMgr;
+
+Reply Png(int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 200);
+    auto png = engine::EncodePng(rgba, width, height);
+    Reply reply = Reply::Json(std::string(png.begin(), png.end()));
+    reply.contentType = "image/png";
+    return reply;
+}
+
+class ImageLoadMgrTest : public services_test::ServicesTest {
+protected:
+    ImageLoadMgrTest() {
+        fallback = engine::Sprite::FromRGBA(1, 1, {1, 2, 3, 255});
+        loader = MakeLoader(true);
+        image = engine::CreateUIObject("Avatar", nullptr)->AddComponent<engine::Image>();
+        service.SetReply("/a.png", Png(4, 2));
+        Step();  // the loaders' first frame
+    }
+    ImageLoadMgr* MakeLoader(bool memCache) {
+        auto* l = engine::SceneObject::Create("Loader")->AddComponent<ImageLoadMgr>();
+        l->isMemCache = memCache;
+        l->defalutSprite = fallback;
+        l->persistentDataPath = dir.Path();
+        return l;
+    }
+    bool Loaded(engine::Image* target) const {
+        return target->GetSprite() && target->GetSprite() != fallback &&
+               target->GetSprite()->GetRect().width == 4;
+    }
+
+    engine::SpritePtr fallback;
+    ImageLoadMgr* loader = nullptr;
+    engine::Image* image = nullptr;
+};
+
+TEST_F(ImageLoadMgrTest, UrlHashIsStable) {
+    EXPECT_EQ(ImageLoadMgr::UrlHash(""), "371857150");
+    EXPECT_EQ(ImageLoadMgr::UrlHash("abc"), "1099313834");
+    EXPECT_EQ(loader->GetImagePath("abc"), dir.Path() / "imgs" / "1099313834");
+}
+
+TEST_F(ImageLoadMgrTest, ARepeatedRequestDownloadsOnceAndTheMemoryCacheAnswersAtOnce) {
+    loader->LoadImageAsync(Url("/a.png"), image);
+    loader->LoadImageAsync(Url("/a.png"), image);
+    EXPECT_EQ(image->GetSprite(), fallback);  // shown while loading
+    EXPECT_EQ(loader->TaskCount(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return Loaded(image); }));
+    EXPECT_EQ(service.RequestCount("/a.png"), 1u);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    auto sprite = image->GetSprite();
+    EXPECT_EQ(sprite->Pivot().x, 0);
+    EXPECT_EQ(sprite->PixelsPerUnit(), 100);
+
+    image->SetSprite(nullptr);
+    loader->LoadImageAsync(Url("/a.png"), image);
+    EXPECT_TRUE(Loaded(image));  // within the request
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    EXPECT_EQ(service.RequestCount("/a.png"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(loader->GetImagePath(Url("/a.png"))));
+}
+
+TEST_F(ImageLoadMgrTest, ADiskCopyMakesNoRequest) {
+    loader->LoadImageAsync(Url("/a.png"), image);
+    ASSERT_TRUE(StepUntil([&] { return Loaded(image); }));
+    const auto written = std::filesystem::last_write_time(loader->GetImagePath(Url("/a.png")));
+
+    ImageLoadMgr* second = MakeLoader(true);
+    Step();
+    auto* other = engine::CreateUIObject("Other", nullptr)->AddComponent<engine::Image>();
+    second->LoadImageAsync(Url("/a.png"), other);
+    StepIdle(10);
+    EXPECT_TRUE(Loaded(other));
+    EXPECT_EQ(service.RequestCount("/a.png"), 1u);
+    EXPECT_EQ(second->MemoryCacheSize(), 1u);
+    EXPECT_EQ(std::filesystem::last_write_time(second->GetImagePath(Url("/a.png"))), written);
+}
+
+TEST_F(ImageLoadMgrTest, FailuresShowTheDefaultSpriteOrKeepThePicture) {
+    service.SetReply("/missing.png", Reply::Json("nope", 404));
+    service.SetReply("/garbage.png", Reply::Garbage());
+    service.SetReply("/huge.png", Png(1200, 1200));
+    loader->maxDownloadBytes = 1024;
+    for (std::string url :
+         {Url("/missing.png"), Url("/garbage.png"), Url("/huge.png"), std::string("file:///etc/hostname"),
+          std::string("ftp://127.0.0.1/a.png"), std::string("")}) {
+        SCOPED_TRACE(url);
+        image->SetSprite(nullptr);
+        loader->LoadImageAsync(url, image);
+        ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+        EXPECT_EQ(image->GetSprite(), fallback);
+    }
+    loader->defalutSprite = nullptr;
+    auto picture = engine::Sprite::FromRGBA(2, 2, std::vector<std::uint8_t>(16, 9));
+    image->SetSprite(picture);
+    loader->LoadImageAsync(Url("/missing.png"), image);
+    ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+    EXPECT_EQ(image->GetSprite(), picture);
+}
+
+TEST_F(ImageLoadMgrTest, AHungDownloadTimesOutAndTheImageCanLoadAgain) {
+    service.SetReply("/slow.png", Reply::NoAnswer());
+    loader->LoadImageAsync(Url("/slow.png"), image);
+    ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/slow.png") == 1; }));
+    Step(29, 1.0);
+    EXPECT_EQ(loader->TaskCount(), 1u);
+    Step(2, 1.0);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    EXPECT_EQ(image->GetSprite(), fallback);
+    service.SetReply("/slow.png", Png(4, 2));
+    loader->LoadImageAsync(Url("/slow.png"), image);
+    ASSERT_TRUE(StepUntil([&] { return Loaded(image); }));
+}
+
+TEST_F(ImageLoadMgrTest, StopAndDisableEndLoadsWithoutACompletion) {
+    service.SetReply("/slow.png", Png(4, 2).Slow(0.05));
+    auto* other = engine::CreateUIObject("Other", nullptr)->AddComponent<engine::Image>();
+    loader->LoadImageAsync(Url("/slow.png"), image);
+    loader->LoadImageAsync(Url("/a.png"), other);
+    loader->StopLoadImage(Url("/slow.png"), image);
+    EXPECT_EQ(loader->TaskCount(), 1u);
+    loader->SetEnabled(false);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    StepIdle(100);
+    EXPECT_EQ(image->GetSprite(), fallback);
+    EXPECT_EQ(other->GetSprite(), fallback);
+}
+
+TEST_F(ImageLoadMgrTest, ADestroyedImageIsNeverTouched) {
+    loader->LoadImageAsync(Url("/a.png"), image);
+    engine::SceneObject::DestroyImmediate(&image->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+}
+
+}  // namespace
