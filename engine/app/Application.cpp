@@ -4,6 +4,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
@@ -79,6 +80,9 @@ bool Application::Start() {
     }
     if (!_backend) return false;
     if (!_backend->Headless()) SDL_RenderSetLogicalSize(_backend->Renderer(), DesignWidth, DesignHeight);
+    _renderer = std::make_unique<SceneRenderer>(*_backend);
+    // Mouse and touch reach the engine's input module before the shell looks at the event.
+    AddEventListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
     return true;
 }
 
@@ -126,7 +130,7 @@ void Application::PumpEvents() {
 
 void Application::DrawFrame() {
     _backend->BeginFrame(24, 28, 40);
-    if (_drawer) _drawer(*_backend);
+    if (_renderer) _renderer->Render();
 }
 
 void Application::Shutdown() {
@@ -138,6 +142,7 @@ void Application::Shutdown() {
         _quitSave.Reset();
         _engine.reset();
     }
+    _renderer.reset();  // its textures belong to the backend's renderer
     _backend.reset();
     PlayerPrefs::Install(nullptr);
     if (_store) _store->Save();

@@ -12,6 +12,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/storage/PrefStore.h"
 
 namespace engine {
@@ -38,9 +39,8 @@ public:
     // Receives every SDL event before the shell handles it (the input module listens here).
     using EventListener = std::function<void(const SDL_Event&)>;
     void AddEventListener(EventListener listener) { _listeners.push_back(std::move(listener)); }
-    // Draws the scene into the backend; called once per frame after the engine's frame.
-    using Drawer = std::function<void(RenderBackend&)>;
-    void SetDrawer(Drawer drawer) { _drawer = std::move(drawer); }
+    // The scenes' renderer (owned by the shell, dropped before the window closes).
+    SceneRenderer* Renderer() { return _renderer.get(); }
 
     static Application* Current();
     static void SetTargetFrameRate(int framesPerSecond);
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<RenderBackend> _backend;
     std::vector<EventListener> _listeners;
-    Drawer _drawer;
+    std::unique_ptr<SceneRenderer> _renderer;
     Engine::HookHandle _pauseSave;
     Engine::HookHandle _quitSave;
     int _targetFrameRate = 60;

@@ -87,13 +87,15 @@ void InputField::Update() {
     next += Input::InputString();
     const bool enter = Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER);
     if (enter && _lineType == LineType::MultiLineNewline) next += '\n';
+    // Listeners may destroy the field; nothing of it is touched after that.
+    Ref<InputField> self(this);
     Change(Limited(next));
-    if (enter && _lineType != LineType::MultiLineNewline) {
-        _onSubmit.Invoke(_text);
-        if (auto* es = EventSystem::Current(); es && es->CurrentSelected() == &GetSceneObject())
-            es->SetSelected(nullptr);
-        DeactivateInputField();
-    }
+    if (!self || !enter || _lineType == LineType::MultiLineNewline) return;
+    _onSubmit.Invoke(_text);
+    if (!self) return;
+    if (auto* es = EventSystem::Current(); es && es->CurrentSelected() == &GetSceneObject())
+        es->SetSelected(nullptr);
+    if (self) DeactivateInputField();
 }
 
 void InputField::LateUpdate() {

@@ -19,22 +19,25 @@ public:
     using Listener = std::function<void(Args...)>;
 
     int AddListener(Listener listener, const Object* owner = nullptr) {
-        const int id = _nextId++;
-        _entries.push_back(
+        const int id = _state->nextId++;
+        _state->entries.push_back(
             {id, std::move(listener), owner ? owner->LifeHandle() : nullptr, owner != nullptr});
         return id;
     }
     void RemoveListener(int id) {
-        std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
+        std::erase_if(_state->entries, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { _entries.clear(); }
-    std::size_t ListenerCount() const { return _entries.size(); }
+    void RemoveAllListeners() { _state->entries.clear(); }
+    std::size_t ListenerCount() const { return _state->entries.size(); }
 
     void Invoke(Args... args) {
-        std::erase_if(_entries, [](const Entry& e) { return e.owned && !(e.owner && e.owner->alive); });
-        auto snapshot = _entries;
-        for (auto& e : snapshot) {
-            if (!Contains(e.id)) continue;
+        // A listener may destroy the event's owner (a button that removes itself), so the walk
+        // holds the listener list, not the event.
+        std::shared_ptr<State> state = _state;
+        std::erase_if(state->entries, [](const Entry& e) { return e.owned && !(e.owner && e.owner->alive); });
+        const auto snapshot = state->entries;
+        for (const auto& e : snapshot) {
+            if (!state->Contains(e.id)) continue;
             if (e.owned && !(e.owner && e.owner->alive)) continue;
             try {
                 e.fn(args...);
@@ -53,13 +56,16 @@ private:
         std::shared_ptr<LifeToken> owner;
         bool owned;
     };
-    bool Contains(int id) const {
-        for (const auto& e : _entries)
-            if (e.id == id) return true;
-        return false;
-    }
-    std::vector<Entry> _entries;
-    int _nextId = 1;
+    struct State {
+        std::vector<Entry> entries;
+        int nextId = 1;
+        bool Contains(int id) const {
+            for (const auto& e : entries)
+                if (e.id == id) return true;
+            return false;
+        }
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace engine

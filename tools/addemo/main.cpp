@@ -1,11 +1,8 @@
 // A window with one button that plays a rewarded video through the platform facade, to watch
 // the desktop ad overlay: wait for the countdown to earn the reward, or close it early for none.
 #include <cstdio>
-#include <memory>
 
 #include "engine/app/Application.h"
-#include "engine/input/Input.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -67,15 +64,7 @@ int main(int argc, char** argv) {
     }
     engine::Application app(std::move(options));
     if (!app.Start()) return 1;
-    app.AddEventListener([](const SDL_Event& event) { engine::Input::HandleSdlEvent(event); });
-    std::unique_ptr<engine::SceneRenderer> renderer;
-    if (app.Backend()) renderer = std::make_unique<engine::SceneRenderer>(*app.Backend());
-    app.SetDrawer([&renderer](engine::RenderBackend&) {
-        if (renderer) renderer->Render();
-    });
     app.GetEngine().Scenes().Register("AdDemo", BuildScene);
     app.GetEngine().Scenes().LoadScene("AdDemo");
-    const int code = app.Run();
-    renderer.reset();
-    return code;
+    return app.Run();
 }
