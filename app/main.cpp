@@ -3,6 +3,7 @@
 
 #include "app/FirstScene.h"
 #include "engine/app/Application.h"
+#include "services/capture/CaptureTools.h"
 
 int main(int argc, char** argv) {
     auto options = engine::CommandLine::Parse(argc, argv);
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     }
     engine::Application app(std::move(options));
     if (!app.Start()) return 1;
+    // Object photos render one camera on demand through the shell's renderer.
+    orvik::CaptureTools::Instance()->SetRenderer([&app](engine::Camera& camera) {
+        return app.Renderer() && app.Renderer()->RenderCamera(camera);
+    });
     richmerge::RegisterScenes(app);
     return app.Run();
 }

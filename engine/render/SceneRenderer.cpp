@@ -51,7 +51,7 @@ void SceneRenderer::Render() {
     if (surface && surface->w == w && surface->h == h && surface->format->format == SDL_PIXELFORMAT_RGBA32)
         _painter.SetDirectTarget(surface);
     for (Camera* c : cameras)
-        if (!c->TargetTexture()) DrawCamera(*c, w, h);
+        if (!c->TargetTexture()) DrawCamera(*c, w, h, true);
     DrawUI();
     _painter.EndFrame();
     _painter.SetDirectTarget(nullptr);
@@ -65,14 +65,21 @@ void SceneRenderer::Render() {
     }
 }
 
-void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight) {
+bool SceneRenderer::RenderCamera(Camera& camera) {
+    if (!camera.TargetTexture()) return false;
+    DrawToTarget(camera);
+    _painter.SetDirectTarget(nullptr);
+    return true;
+}
+
+void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight, bool opaqueBackground) {
     const Rect vr = camera.ViewportRect();
     const Rect area(vr.x * float(outputWidth), vr.y * float(outputHeight), float(camera.PixelWidth()),
                     float(camera.PixelHeight()));
     _painter.PushClip(area);
-    if (camera.GetClearFlags() == Camera::ClearFlags::SolidColor) {
+    if (opaqueBackground && camera.GetClearFlags() == Camera::ClearFlags::SolidColor) {
         Color bg = camera.BackgroundColor();
-        bg.a = 1;
+        bg.a = 1;  // the screen has nothing behind it to show through
         _painter.FillQuad(Quad::FromRect(area), bg);
     }
     Engine* engine = Engine::Current();
@@ -110,9 +117,12 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
         return;
     }
     _painter.BeginFrame(target->Width(), target->Height());
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    // A target keeps its background's own alpha, so a capture can be transparent.
+    Color bg = camera.GetClearFlags() == Camera::ClearFlags::SolidColor ? camera.BackgroundColor() : Color(0, 0, 0, 0);
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, channel(bg.r), channel(bg.g), channel(bg.b), channel(bg.a));
     SDL_RenderClear(renderer);
-    DrawCamera(camera, target->Width(), target->Height());
+    DrawCamera(camera, target->Width(), target->Height(), false);
     std::vector<std::uint8_t> pixels(std::size_t(target->Width()) * std::size_t(target->Height()) * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), target->Width() * 4) ==
         0)

@@ -22,13 +22,15 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Render();
+    // Draws one camera into its target texture now (captures); false without a target.
+    bool RenderCamera(Camera& camera);
     Painter& GetPainter() { return _painter; }
     RenderBackend& Backend() { return _backend; }
     // The game's view of the output size: the window's logical size, else the output's.
     static void OutputSize(RenderBackend& backend, int& width, int& height);
 
 private:
-    void DrawCamera(Camera& camera, int outputWidth, int outputHeight);
+    void DrawCamera(Camera& camera, int outputWidth, int outputHeight, bool opaqueBackground);
     void DrawToTarget(Camera& camera);
     void DrawUI();
 
