@@ -1,6 +1,7 @@
 #pragma once
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/math/Vector2.h"
 
@@ -13,6 +14,19 @@ struct Rect {
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     static constexpr Rect MinMax(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+    // The smallest rect holding every point of a non-empty range (anything with .x and .y).
+    template <typename Points>
+    static Rect Enclosing(const Points& points) {
+        auto it = std::begin(points);
+        float x0 = it->x, x1 = it->x, y0 = it->y, y1 = it->y;
+        for (const auto& v : points) {
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        return MinMax(x0, y0, x1, y1);
     }
 
     constexpr float XMin() const { return x; }

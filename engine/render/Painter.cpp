@@ -27,16 +27,7 @@ bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
 }
 }  // namespace
 
-Rect Quad::Bounds() const {
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const auto& v : p) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
+Rect Quad::Bounds() const { return Rect::Enclosing(p); }
 
 Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info{};

@@ -173,17 +173,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Rect RectTransform::WorldRect() const {
-    const auto c = GetWorldCorners();
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
+Rect RectTransform::WorldRect() const { return Rect::Enclosing(GetWorldCorners()); }
 
 Vector2 RectTransform::WorldToLocal(Vector2 world) const {
     Sync();
