@@ -109,7 +109,7 @@ protected:
                                &GetSceneObject());
             return;
         }
-        container->AddManagerToCatalog(typeid(T), this);
+        container->AddManagerToCatalog(typeid(*this), this);
     }
     void Start() final {}
     void OnEnable() final {
@@ -127,7 +127,7 @@ protected:
     }
     void OnDestroy() final {
         if (ManagersContainer* container = ManagersContainer::Instance())
-            container->RemoveManagerFromCatalog(typeid(T), this);
+            container->RemoveManagerFromCatalog(typeid(*this), this);
     }
 
 private:

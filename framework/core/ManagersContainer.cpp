@@ -30,13 +30,16 @@ void ManagersContainer::Register(const std::type_info& type, Manager<void>* mana
     }
     _registeredManagers[type] = manager;
     _newRegisteredManager = manager;
-    _newRegisteredType = &type;
+    // A wait is answered by a manager of exactly the awaited class: a subclass registered under its
+    // base's slot wakes only the waits for the subclass itself.
+    const std::type_info& runtimeType = typeid(*manager);
+    _newRegisteredType = &runtimeType;
 
     // Take every waiter for this class out before waking any: a woken waiter may register other
     // managers (or tear this container down), and none of the waiters taken here may miss this one.
     std::vector<std::shared_ptr<Waiter>> due;
     std::erase_if(_waiters, [&](const std::shared_ptr<Waiter>& w) {
-        if (w->type != std::type_index(type)) return false;
+        if (w->type != std::type_index(runtimeType)) return false;
         due.push_back(w);
         return true;
     });

@@ -56,6 +56,8 @@ public:
 protected:
     Task<void> ManagerInitialization() override { alpha = co_await Managers::ResolveAsync<MAlpha>(); }
 };
+// Registers under its base's slot.
+class MAlphaSub : public MAlpha {};
 class MHidesHook : public Manager<MHidesHook> {
 public:
     void Start(int) {}
@@ -140,6 +142,27 @@ TEST_F(ManagersTest, AnUnregisteredManagerThatWasTheLastToRegisterStillAnswersAN
     auto& result = Wait<MAlpha>();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->Get(), alpha);
+}
+
+TEST_F(ManagersTest, AWaitIsAnsweredOnlyByAManagerOfExactlyTheAwaitedClass) {
+    auto& forBase = Wait<MAlpha>();
+    auto* sub = AddManager<MAlphaSub>("sub", true);
+    auto& forSub = Wait<MAlphaSub>();
+    std::optional<bool> walked;
+    engine.Tasks().Start([](std::optional<bool>& d) -> Task<void> {
+        co_await Managers::AllManagersRegistration();
+        d = true;
+    }(walked));
+    sub->gate.TrySetResult(true);
+    EXPECT_EQ(Managers::Resolve<MAlpha>(), sub);  // the slot is the base's
+    ASSERT_TRUE(forSub.has_value());
+    EXPECT_EQ(forSub->Get(), sub);
+    EXPECT_TRUE(walked.has_value());  // the catalogue holds the run-time class
+    EXPECT_FALSE(forBase.has_value());
+    Step(301, 0.1);
+    ASSERT_TRUE(forBase.has_value());
+    EXPECT_FALSE(*forBase);
+    EXPECT_EQ(log.Count("[ManagersContainer]: Awaiting for managers_test::MAlpha Manager timed out!"), 1);
 }
 
 TEST_F(ManagersTest, TheCatalogueWalkWaitsInCatalogueOrderAndPassesOverANeverRegisteringClass) {
