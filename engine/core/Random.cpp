@@ -1,5 +1,9 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::mt19937& Random::Generator() {
@@ -17,9 +21,10 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    std::uniform_real_distribution<float> d(0.0f, 1.0f);
-    float t = d(Generator());
-    return minInclusive + (maxInclusive - minInclusive) * t;
+    // Both ends are reachable: the distribution's open upper end is moved one step past the maximum.
+    std::uniform_real_distribution<float> d(minInclusive,
+                                            std::nextafter(maxInclusive, std::numeric_limits<float>::infinity()));
+    return std::min(d(Generator()), maxInclusive);
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }

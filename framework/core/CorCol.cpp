@@ -96,7 +96,9 @@ engine::Routine CorCol::LerpValue01(float duration, ValueUpdate valueUpdate, Act
 }
 
 engine::Routine CorCol::LerpValue01(float duration, Curve curve, ValueUpdate valueUpdate, Action onComplete) {
-    return Interpolate([duration] { return duration; }, std::move(curve), true, TimeScaleType::NORMAL,
+    // Only the form with an explicit time base ends a zero duration on the curve's value at 1; this
+    // one ends on exactly 1, as its last step always does.
+    return Interpolate([duration] { return duration; }, std::move(curve), false, TimeScaleType::NORMAL,
                        std::move(valueUpdate), std::move(onComplete));
 }
 
