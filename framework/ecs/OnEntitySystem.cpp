@@ -67,6 +67,8 @@ void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
     // next delivery; only the walked ones are dropped.
     const std::size_t removedCount = _newlyRemovedEntitiesBuffer.size();
     for (std::size_t i = removedCount; i-- > 0;) {
+        // Disabling the system inside a delivery empties both buffers: nothing more is due.
+        if (i >= _newlyRemovedEntitiesBuffer.size()) continue;
         Entity* entity = _newlyRemovedEntitiesBuffer[i].Get();
         if (!entity) continue;
         OnEntityUnregistered(*entity);

@@ -47,12 +47,17 @@ class ESA : public RecordingEntitySystem {
 public:
     static void Declare(SystemDeclaration& d) { d.OnEntitiesWithComponents<CA>().SystemTags({"entities"}); }
     std::function<void(Entity&)> onRegistered;
+    std::function<void(Entity&)> onUnregistered;
     void OnSystemPostLateUpdate() override { Notes().push_back("PostLate"); }
 
 protected:
     void OnEntityRegistered(Entity& e) override {
         RecordingEntitySystem::OnEntityRegistered(e);
         if (onRegistered) onRegistered(e);
+    }
+    void OnEntityUnregistered(Entity& e) override {
+        RecordingEntitySystem::OnEntityUnregistered(e);
+        if (onUnregistered) onUnregistered(e);
     }
 };
 class ESB : public RecordingEntitySystem {
@@ -165,6 +170,23 @@ TEST_F(SystemLoopTest, DisablingAStillBufferedEntityDuringADeliveryRegistersEver
     };
     Step();
     EXPECT_EQ(Take("s."), (Journal{"s.+c", "s.-b", "s.+a"}));
+}
+
+TEST_F(SystemLoopTest, ASystemDisabledDuringItsDeparturesDeliversNothingMore) {
+    auto* system = AddSystem<ESA>("s");
+    auto* a = MakeEntity<CA>("a");
+    auto* b = MakeEntity<CA>("b");
+    auto* c = MakeEntity<CA>("c");
+    Step();
+    Take();
+    // The first departure delivered switches the system off; the other two are stale then.
+    system->onUnregistered = [&](Entity&) { system->SetEnabled(false); };
+    a->GetComponent<CA>()->Disable();
+    b->GetComponent<CA>()->Disable();
+    c->GetComponent<CA>()->Disable();
+    Step();
+    EXPECT_EQ(Take("s."), (Journal{"s.-c"}));
+    EXPECT_EQ(ActiveCount(system), 0);
 }
 
 TEST_F(SystemLoopTest, AComponentEnabledDuringAnUpdateArrivesAtTheEndOfThatFrame) {
