@@ -1,5 +1,6 @@
 #include "framework/ui/UIManager.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/async/Awaiters.h"
@@ -217,8 +218,10 @@ void UIManager::CreateTransition(const std::string& key, const UITemplate& prefa
         engine::SceneObject::Destroy(instance);
         return;
     }
+    // The first layer keyed by the transition's own class or one it derives from.
+    const std::vector<std::type_index> chain = UIClassChain(*transition);
     for (const auto& [keyType, layer] : _showHierarchy) {
-        if (keyType != std::type_index(typeid(UITransition)) || !layer) continue;
+        if (!layer || std::find(chain.begin(), chain.end(), keyType) == chain.end()) continue;
         engine::RectTransform::Of(*instance).SetParent(layer.Get(), true);
         break;
     }

@@ -124,6 +124,25 @@ TEST_F(UIEntityLifecycle, AShowWithoutAnimationAlsoCancelsARunningAnimatedHide) 
     EXPECT_TRUE(pop->RaycasterOn());
 }
 
+// The other direction: the show's end steps must not run on an entity hidden meanwhile.
+TEST_F(UIEntityLifecycle, AHideWithoutAnimationAlsoCancelsARunningAnimatedShow) {
+    Make();
+    auto shown = Start(pop->Show(true));
+    Step();
+    auto hidden = Start(pop->Hide(false));
+    EXPECT_TRUE(hidden->done);
+    Step(5);
+    EXPECT_TRUE(shown->done);
+    EXPECT_FALSE(shown->error);
+    EXPECT_FALSE(pop->IsOpen.Value());
+    EXPECT_FALSE(pop->CanvasOn());
+    EXPECT_FALSE(pop->RaycasterOn());
+    const auto seq = Sequence();
+    EXPECT_EQ(std::count(seq.begin(), seq.end(), "signal.ShowEnd Pop"), 0);
+    EXPECT_EQ(std::count(seq.begin(), seq.end(), "open.Played"), 0);
+    EXPECT_EQ(seq.back(), "signal.HideEnd Pop");
+}
+
 TEST_F(UIEntityLifecycle, DelaysCountUnscaledTimeFromTheStartOfTheStep) {
     TestAnimation* late = nullptr;
     Make([&](PopUp& p) {

@@ -82,6 +82,30 @@ TEST_F(UIManagerCreation, EntitiesLandInTheLayerOfTheirKindAndStartHidden) {
                                         "PopUpPanels", "OnTopPanels", "Transitions", "FadeImage"}));
 }
 
+// An override list takes the place of the default layers; a transition goes to the first layer
+// keyed by its own class or a base of it, before the appended "Transitions".
+TEST_F(UIManagerCreation, AnOverrideListReplacesTheDefaultLayers) {
+    struct Override : quillon::UIHierarchyContainer {
+        std::vector<Layer> GetHierarchyStructureOverride() override {
+            return {{engine::SceneObject::Create("Low"), typeid(quillon::UIPanel)},
+                    {engine::SceneObject::Create("Covers"), typeid(ScriptedTransition)}};
+        }
+    };
+    auto config = std::make_shared<quillon::UIConfig>();
+    config->Transitions.Set("T", Template<ScriptedTransition>("T"));
+    config->UIEntities = {Entity(Template<PopUp>("Pop"))};
+    quillon::UIManagerSettings settings;
+    settings.UiHierarchyOverrideContainer = std::make_shared<Override>();
+    MakeManager(config, settings);
+
+    std::vector<std::string> layers;
+    for (const auto& child : manager->GetSceneObject().Children()) layers.push_back(child->Name());
+    EXPECT_EQ(layers,
+              (std::vector<std::string>{"DefaultParent", "Low", "Covers", "Transitions", "FadeImage"}));
+    EXPECT_EQ(LayerOf(*manager->ResolveUIEntity<PopUp>()), "Low");
+    EXPECT_EQ(LayerOf(*manager->FindTransition("T")), "Covers");
+}
+
 TEST_F(UIManagerCreation, LookupsAreByExactType) {
     auto config = std::make_shared<quillon::UIConfig>();
     config->UIEntities = {Entity(Template<PanelP>("P"))};
