@@ -81,6 +81,8 @@ bool Application::Start() {
     if (!_backend) return false;
     if (!_backend->Headless()) SDL_RenderSetLogicalSize(_backend->Renderer(), DesignWidth, DesignHeight);
     _renderer = std::make_unique<SceneRenderer>(*_backend);
+    // Drawing is the frame's render step, so waits for the end of the frame see it drawn.
+    _draw = _engine->AddHook(Phase::Render, [this] { DrawFrame(); });
     // Mouse and touch reach the engine's input module before the shell looks at the event.
     AddEventListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
     return true;
@@ -97,7 +99,6 @@ int Application::Run() {
         _engine->Frame();
         ++frames;
         const bool last = _options.frames && frames >= *_options.frames;
-        DrawFrame();
         if (last && !_options.screenshot.empty()) {
             if (_backend->SavePng(_options.screenshot)) Log::Info("Screenshot written to " + _options.screenshot);
         }
@@ -140,6 +141,7 @@ void Application::Shutdown() {
         _engine->Quit();
         _pauseSave.Reset();
         _quitSave.Reset();
+        _draw.Reset();
         _engine.reset();
     }
     _renderer.reset();  // its textures belong to the backend's renderer

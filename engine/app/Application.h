@@ -59,6 +59,7 @@ private:
     std::unique_ptr<SceneRenderer> _renderer;
     Engine::HookHandle _pauseSave;
     Engine::HookHandle _quitSave;
+    Engine::HookHandle _draw;
     int _targetFrameRate = 60;
     bool _sdlStarted = false;
     bool _shutDown = false;

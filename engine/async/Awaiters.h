@@ -90,4 +90,21 @@ public:
 // Resumes right after the next physics step's hooks.
 inline FixedStepAwaiter WaitForFixedStep() { return {}; }
 
+class EndOfFrameAwaiter {
+public:
+    bool await_ready() const noexcept { return false; }
+    template <typename P>
+    bool await_suspend(std::coroutine_handle<P> frame) {
+        Scheduler* scheduler = detail::SchedulerOf(frame);
+        if (!scheduler) return false;
+        if (!frame.promise().life->alive) return true;
+        scheduler->AddEndOfFrameWait(frame, frame.promise().life);
+        return true;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Resumes at the end of the current frame, after its render hooks.
+inline EndOfFrameAwaiter WaitForEndOfFrame() { return {}; }
+
 }  // namespace engine

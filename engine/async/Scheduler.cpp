@@ -113,6 +113,18 @@ void Scheduler::AddFixedWait(std::coroutine_handle<> frame, TaskLifePtr life) {
     _fixedWaits.push_back({frame, std::move(life), _time.fixedStepCount});
 }
 
+void Scheduler::AddEndOfFrameWait(std::coroutine_handle<> frame, TaskLifePtr life) {
+    _endOfFrameWaits.push_back({frame, std::move(life), 0});
+}
+
+void Scheduler::RunEndOfFrameWaits() {
+    // Waits registered while these resume belong to the end of the next frame.
+    auto waits = std::move(_endOfFrameWaits);
+    _endOfFrameWaits.clear();
+    for (auto& wait : waits)
+        if (wait.life->alive) Resume(wait.frame, wait.life);
+}
+
 void Scheduler::WatchDeadline(const std::shared_ptr<CancelState>& state) { _deadlines.push_back(state); }
 
 void Scheduler::RunFrameWaits() {

@@ -46,11 +46,13 @@ public:
     };
     void AddFrameWait(FrameWait wait);
     void AddFixedWait(std::coroutine_handle<> frame, TaskLifePtr life);
+    void AddEndOfFrameWait(std::coroutine_handle<> frame, TaskLifePtr life);
     void WatchDeadline(const std::shared_ptr<CancelState>& state);
 
     // Called by the engine's frame.
     void RunFrameWaits();
     void RunFixedWaits();
+    void RunEndOfFrameWaits();
     void CheckDeadlines(double now);
 
     const TimeState& Time() const { return _time; }
@@ -77,6 +79,7 @@ private:
         std::int64_t registeredStep;
     };
     std::vector<FixedWait> _fixedWaits;
+    std::vector<FixedWait> _endOfFrameWaits;  // registeredStep holds nothing here
     std::vector<std::weak_ptr<CancelState>> _deadlines;
     bool _shuttingDown = false;
 };

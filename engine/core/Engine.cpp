@@ -89,6 +89,7 @@ void Engine::Frame() {
     RunHooks(Phase::EndOfFrame);
     ProcessDestroyQueue();
     RunHooks(Phase::Render);
+    _scheduler->RunEndOfFrameWaits();
     if (_needsCompact) Compact();
 }
 

@@ -13,6 +13,7 @@
 //   8. Phase::EndOfFrame hooks (the ECS world delivers entity changes here)
 //   9. destruction of objects marked for it
 //  10. Phase::Render hooks (render and present)
+//  11. routines and tasks waiting for the end of the frame
 #include <functional>
 #include <memory>
 #include <typeindex>

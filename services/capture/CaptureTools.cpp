@@ -172,7 +172,7 @@ std::vector<std::uint8_t> CaptureTools::TexToByte(const engine::Texture& _tex, X
 namespace {
 engine::Routine DoCaptureAndSave(CaptureTools* tools, engine::Ref<engine::SceneObject> target,
                                  std::string path, XImageType type) {
-    co_await engine::NextFrame();  // the end of the current frame, as drawn
+    co_await engine::WaitForEndOfFrame();
     auto texture = tools->TakePhotoTexture2D(target.Get());
     if (!texture) co_return;
     if (!WriteAll(path, CaptureTools::TexToByte(*texture, type)))
@@ -182,7 +182,7 @@ engine::Routine DoCaptureAndSave(CaptureTools* tools, engine::Ref<engine::SceneO
 engine::Routine DoCaptureReByte(CaptureTools* tools, engine::Ref<engine::SceneObject> target,
                                 CaptureTools::ByteCallback callback, XImageType type) {
     engine::Log::Error("======B===0===========");
-    co_await engine::NextFrame();
+    co_await engine::WaitForEndOfFrame();
     engine::Log::Error("======B===1===========");
     auto texture = tools->TakePhotoTexture2D(target.Get());
     engine::Log::Error("======B===2===========");

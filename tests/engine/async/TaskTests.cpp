@@ -236,3 +236,25 @@ TEST_F(TaskTest, FixedStepWaitsResumeOncePerPhysicsStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class EndOfFrameTest : public testing_support::EngineTest {};
+
+TEST_F(EndOfFrameTest, AnEndOfFrameWaitResumesAfterTheRenderHooksOfTheSameFrame) {
+    std::vector<std::string> order;
+    auto render = engine.AddHook(Phase::Render, [&] { order.push_back("render"); });
+    auto* owner = SceneObject::Create("o")->AddComponent<Behaviour>();
+    engine.Step();
+    owner->StartRoutine([](std::vector<std::string>& order) -> Routine {
+        co_await WaitForEndOfFrame();
+        order.push_back("end " + std::to_string(Time::FrameCount()));
+        co_await WaitForEndOfFrame();
+        order.push_back("end " + std::to_string(Time::FrameCount()));
+    }(order));
+    order.clear();
+    engine.Step(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"render", "end 2", "render", "end 3"}));
+}
+
+}  // namespace
