@@ -12,6 +12,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/ImageEncoding.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 namespace orvik {
 
@@ -109,12 +110,8 @@ void ImageLoadMgr::LoadImageAsync(const std::optional<std::string>& url, engine:
     if (TaskList.count(key)) return;
     if (defalutSprite) image->SetSprite(defalutSprite);
     engine::Ref<engine::Image> target(image);
-    auto finished = std::make_shared<bool>(false);
     engine::SpritePtr fallback = defalutSprite;
-    LoadEnd completion = [this, key, target, finished, fallback](
-                             bool ok, const std::shared_ptr<engine::Texture>& texture) {
-        *finished = true;
-        TaskList.erase(key);
+    BeginLoad(key, *url, [target, fallback](bool ok, const std::shared_ptr<engine::Texture>& texture) {
         engine::Image* shown = target.Get();
         if (!shown) return;
         if (ok && texture) {
@@ -125,8 +122,30 @@ void ImageLoadMgr::LoadImageAsync(const std::optional<std::string>& url, engine:
         } else if (fallback) {
             shown->SetSprite(fallback);
         }
+    });
+}
+
+void ImageLoadMgr::LoadImageAsync(const std::optional<std::string>& url, engine::RawImage* rawImage) {
+    if (!url || !rawImage) return;
+    const std::string key = GetTaskKey(*url, *rawImage);
+    if (TaskList.count(key)) return;
+    engine::Ref<engine::RawImage> target(rawImage);
+    BeginLoad(key, *url, [target](bool ok, const std::shared_ptr<engine::Texture>& texture) {
+        engine::RawImage* shown = target.Get();
+        if (shown && ok && texture) shown->SetTexture(texture);
+    });
+}
+
+void ImageLoadMgr::BeginLoad(const std::string& key, const std::string& url, LoadEnd onLoaded) {
+    // A memory-cache hit completes inside StartRoutine; such a load must leave no entry behind.
+    auto finished = std::make_shared<bool>(false);
+    LoadEnd completion = [this, key, finished, onLoaded = std::move(onLoaded)](
+                             bool ok, const std::shared_ptr<engine::Texture>& texture) {
+        *finished = true;
+        TaskList.erase(key);
+        onLoaded(ok, texture);
     };
-    auto life = StartRoutine(DownloadImageByCache(*url, std::move(completion)));
+    auto life = StartRoutine(DownloadImageByCache(url, std::move(completion)));
     if (!*finished && life) TaskList[key] = life;
 }
 

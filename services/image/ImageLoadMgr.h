@@ -1,5 +1,5 @@
 #pragma once
-// Loads pictures by URL into UI images: at most one load per image and URL, from the memory
+// Loads pictures by URL into UI images and raw images: at most one load per target and URL, from the memory
 // cache, the "/imgs" disk cache (PNG files named by the URL's hash) or the network, in that order.
 // Addresses come from other players, so only http and https are fetched, each download has a
 // time-out and a size limit, and a failed one falls back to the default sprite.
@@ -19,6 +19,7 @@
 namespace engine {
 class Image;
 class Object;
+class RawImage;
 }  // namespace engine
 
 namespace orvik {
@@ -35,6 +36,8 @@ public:
     std::size_t maxDownloadBytes = 4 * 1024 * 1024;
 
     void LoadImageAsync(const std::optional<std::string>& url, engine::Image* image);
+    // Nothing is shown while loading; a failed load leaves the raw image as it was.
+    void LoadImageAsync(const std::optional<std::string>& url, engine::RawImage* rawImage);
     void StopLoadImage(const std::optional<std::string>& _url, engine::Object* _image);
 
     // Signed decimal text of the URL's hash over its UTF-16 code units.
@@ -52,6 +55,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Runs the load and records it under the key until it ends; `onLoaded` sees every outcome.
+    void BeginLoad(const std::string& key, const std::string& url, LoadEnd onLoaded);
     engine::Routine DownloadImageByCache(std::string url, LoadEnd loadEnd);
     void Save2LocalPath(const std::string& url, const engine::Texture& texture);
     void Remember(const std::string& url, const std::shared_ptr<engine::Texture>& texture);

@@ -7,6 +7,7 @@
 #include "engine/render/ImageEncoding.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UIFactory.h"
 #include "services/ServicesFixture.h"
 
@@ -145,6 +146,80 @@ TEST_F(ImageLoadMgrTest, ADestroyedImageIsNeverTouched) {
     loader->LoadImageAsync(Url("/a.png"), image);
     engine::SceneObject::DestroyImmediate(&image->GetSceneObject());
     ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+}
+
+class RawImageLoadTest : public ImageLoadMgrTest {
+protected:
+    RawImageLoadTest() {
+        raw = engine::CreateUIObject("RawAvatar", nullptr)->AddComponent<engine::RawImage>();
+    }
+    engine::RawImage* raw = nullptr;
+};
+
+TEST_F(RawImageLoadTest, TheRawImageGetsTheTextureItselfAndARepeatDownloadsOnce) {
+    loader->LoadImageAsync(Url("/a.png"), raw);
+    loader->LoadImageAsync(Url("/a.png"), raw);
+    EXPECT_EQ(raw->GetTexture(), nullptr);  // no picture while loading, not even the default sprite's
+    EXPECT_EQ(loader->TaskCount(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return raw->GetTexture() != nullptr; }));
+    EXPECT_EQ(service.RequestCount("/a.png"), 1u);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    EXPECT_EQ(raw->GetTexture()->Width(), 4);
+    EXPECT_EQ(raw->GetTexture()->Height(), 2);
+
+    // The memory cache hands out that same texture: to a UI image's sprite, and to the raw image
+    // again within the request.
+    loader->LoadImageAsync(Url("/a.png"), image);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->GetTexture(), raw->GetTexture());
+    const auto texture = raw->GetTexture();
+    raw->SetTexture(nullptr);
+    loader->LoadImageAsync(Url("/a.png"), raw);
+    EXPECT_EQ(raw->GetTexture(), texture);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    EXPECT_EQ(service.RequestCount("/a.png"), 1u);
+}
+
+TEST_F(RawImageLoadTest, AFailureKeepsTheTextureItHad) {
+    service.SetReply("/missing.png", Reply::Json("nope", 404));
+    service.SetReply("/garbage.png", Reply::Garbage());
+    const auto old = engine::Texture::FromRGBA(2, 2, std::vector<std::uint8_t>(16, 9));
+    for (std::optional<std::string> url :
+         {std::optional<std::string>(Url("/missing.png")), std::optional<std::string>(Url("/garbage.png")),
+          std::optional<std::string>("ftp://127.0.0.1/a.png"), std::optional<std::string>("")}) {
+        SCOPED_TRACE(*url);
+        raw->SetTexture(old);
+        loader->LoadImageAsync(url, raw);
+        ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+        EXPECT_EQ(raw->GetTexture(), old);
+    }
+    loader->LoadImageAsync(std::nullopt, raw);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    EXPECT_EQ(raw->GetTexture(), old);
+}
+
+TEST_F(RawImageLoadTest, StopDisableAndDestructionEndRawLoadsWithoutACompletion) {
+    service.SetReply("/slow.png", Png(4, 2).Slow(0.05));
+    loader->LoadImageAsync(Url("/slow.png"), raw);
+    loader->LoadImageAsync(Url("/slow.png"), image);  // another target: a load of its own
+    EXPECT_EQ(loader->TaskCount(), 2u);
+    loader->StopLoadImage(Url("/slow.png"), raw);
+    EXPECT_EQ(loader->TaskCount(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return Loaded(image); }));
+    StepIdle(10);
+    EXPECT_EQ(raw->GetTexture(), nullptr);
+
+    auto* gone = engine::CreateUIObject("Gone", nullptr)->AddComponent<engine::RawImage>();
+    loader->LoadImageAsync(Url("/slow.png"), gone);
+    engine::SceneObject::DestroyImmediate(&gone->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return loader->TaskCount() == 0; }));
+
+    service.SetReply("/other.png", Png(4, 2).Slow(0.05));
+    loader->LoadImageAsync(Url("/other.png"), raw);
+    loader->SetEnabled(false);
+    EXPECT_EQ(loader->TaskCount(), 0u);
+    StepIdle(100);
+    EXPECT_EQ(raw->GetTexture(), nullptr);
 }
 
 }  // namespace
