@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
     engine::Application app(std::move(options));
     if (!app.Start()) return 1;
     // Object photos render one camera on demand through the shell's renderer.
-    orvik::CaptureTools::Instance()->SetRenderer([&app](engine::Camera& camera) {
-        return app.Renderer() && app.Renderer()->RenderCamera(camera);
-    });
+    orvik::CaptureTools::Instance()->SetRenderer(
+        [&app](engine::Camera& camera) { return app.Renderer() && app.Renderer()->RenderCamera(camera); });
     richmerge::RegisterScenes(app);
     return app.Run();
 }

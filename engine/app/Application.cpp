@@ -24,13 +24,17 @@ std::filesystem::path DefaultDataDir() {
 }
 }  // namespace
 
-Application* Application::Current() { return CurrentSlot(); }
+Application* Application::Current() {
+    return CurrentSlot();
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     if (Application* app = Current()) app->_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
 }
 
-Application::Application(CommandLine options) : _options(std::move(options)) { CurrentSlot() = this; }
+Application::Application(CommandLine options) : _options(std::move(options)) {
+    CurrentSlot() = this;
+}
 
 Application::~Application() {
     Shutdown();
@@ -63,7 +67,8 @@ bool Application::Start() {
     _pauseSave = _engine->AddHook(Phase::Pause, [this] {
         if (_engine->IsPaused()) PlayerPrefs::Save();
     });
-    _quitSave = _engine->AddHook(Phase::Quit, [] { PlayerPrefs::Save(); }, 1000);
+    _quitSave = _engine->AddHook(
+        Phase::Quit, [] { PlayerPrefs::Save(); }, 1000);
 
     BackendOptions backendOptions{_options.headless, DesignWidth, DesignHeight, "我要当首富"};
     if (!_options.headless) {
@@ -100,7 +105,8 @@ int Application::Run() {
         ++frames;
         const bool last = _options.frames && frames >= *_options.frames;
         if (last && !_options.screenshot.empty()) {
-            if (_backend->SavePng(_options.screenshot)) Log::Info("Screenshot written to " + _options.screenshot);
+            if (_backend->SavePng(_options.screenshot))
+                Log::Info("Screenshot written to " + _options.screenshot);
         }
         _backend->Present();
         if (last) break;
@@ -117,14 +123,22 @@ void Application::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         for (auto& listener : _listeners) listener(event);
         switch (event.type) {
-            case SDL_QUIT: _engine->RequestQuit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: _engine->SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: _engine->SetPaused(false); break;
+            case SDL_QUIT:
+                _engine->RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _engine->SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _engine->SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) _engine->SetPaused(true);
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED && _engine->IsPaused()) _engine->SetPaused(false);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED && _engine->IsPaused())
+                    _engine->SetPaused(false);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

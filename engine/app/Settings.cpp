@@ -29,20 +29,29 @@ bool Settings::LoadFile(const std::filesystem::path& file) {
         else if (value.is_number() || value.is_boolean())
             Values()[key] = value.dump();
         else
-            Log::Error("Settings file " + file.string() + ": field '" + key + "' is not a text; it is ignored");
+            Log::Error("Settings file " + file.string() + ": field '" + key +
+                       "' is not a text; it is ignored");
     }
     return true;
 }
 
-void Settings::Set(const std::string& key, std::string value) { Values()[key] = std::move(value); }
+void Settings::Set(const std::string& key, std::string value) {
+    Values()[key] = std::move(value);
+}
 
 std::string Settings::Get(const std::string& key, const std::string& defaultValue) {
     auto it = Values().find(key);
     return it == Values().end() ? defaultValue : it->second;
 }
 
-bool Settings::Has(const std::string& key) { return Values().count(key) > 0; }
-void Settings::Clear() { Values().clear(); }
-const std::map<std::string, std::string>& Settings::All() { return Values(); }
+bool Settings::Has(const std::string& key) {
+    return Values().count(key) > 0;
+}
+void Settings::Clear() {
+    Values().clear();
+}
+const std::map<std::string, std::string>& Settings::All() {
+    return Values();
+}
 
 }  // namespace engine

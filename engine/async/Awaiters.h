@@ -88,7 +88,9 @@ public:
 };
 
 // Resumes right after the next physics step's hooks.
-inline FixedStepAwaiter WaitForFixedStep() { return {}; }
+inline FixedStepAwaiter WaitForFixedStep() {
+    return {};
+}
 
 class EndOfFrameAwaiter {
 public:
@@ -105,6 +107,8 @@ public:
 };
 
 // Resumes at the end of the current frame, after its render hooks.
-inline EndOfFrameAwaiter WaitForEndOfFrame() { return {}; }
+inline EndOfFrameAwaiter WaitForEndOfFrame() {
+    return {};
+}
 
 }  // namespace engine

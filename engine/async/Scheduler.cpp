@@ -97,9 +97,12 @@ void Scheduler::OnRootFinished(detail::PromiseBase& promise, std::coroutine_hand
 
 double Scheduler::TimeOf(TimeBase base) const {
     switch (base) {
-        case TimeBase::Scaled: return _time.time;
-        case TimeBase::Unscaled: return _time.unscaledTime;
-        case TimeBase::Realtime: return _time.realtimeSinceStartup;
+        case TimeBase::Scaled:
+            return _time.time;
+        case TimeBase::Unscaled:
+            return _time.unscaledTime;
+        case TimeBase::Realtime:
+            return _time.realtimeSinceStartup;
     }
     return _time.time;
 }
@@ -125,7 +128,9 @@ void Scheduler::RunEndOfFrameWaits() {
         if (wait.life->alive) Resume(wait.frame, wait.life);
 }
 
-void Scheduler::WatchDeadline(const std::shared_ptr<CancelState>& state) { _deadlines.push_back(state); }
+void Scheduler::WatchDeadline(const std::shared_ptr<CancelState>& state) {
+    _deadlines.push_back(state);
+}
 
 void Scheduler::RunFrameWaits() {
     auto waits = std::move(_frameWaits);

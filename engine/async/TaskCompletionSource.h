@@ -68,7 +68,8 @@ private:
         auto waiters = std::move(state->waiters);
         state->waiters.clear();
         for (auto& waiter : waiters)
-            if (waiter.life && waiter.life->scheduler) waiter.life->scheduler->Resume(waiter.frame, waiter.life);
+            if (waiter.life && waiter.life->scheduler)
+                waiter.life->scheduler->Resume(waiter.frame, waiter.life);
     }
     std::shared_ptr<State> _state;
 };

@@ -58,7 +58,9 @@ private:
 
 }  // namespace detail
 
-inline Task<void> WhenAll(std::vector<Task<void>> tasks) { co_await detail::JoinAll<void>(tasks); }
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+    co_await detail::JoinAll<void>(tasks);
+}
 
 template <typename T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {

@@ -21,7 +21,9 @@ void Behaviour::SetEnabled(bool enabled) {
         _sceneObject->DisableHook(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return _hookEnabled && !_destroyed; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return _hookEnabled && !_destroyed;
+}
 
 TaskLifePtr Behaviour::StartRoutine(Routine routine) {
     Engine* engine = Engine::Current();
@@ -40,7 +42,9 @@ void Behaviour::StopRoutine(const TaskLifePtr& routine) {
     if (routine && routine->scheduler) routine->scheduler->Kill(routine);
 }
 
-void Behaviour::StopAllRoutines() { StopOwned(_routines); }
+void Behaviour::StopAllRoutines() {
+    StopOwned(_routines);
+}
 
 TaskLifePtr Behaviour::RunTask(Task<void> task) {
     Engine* engine = Engine::Current();

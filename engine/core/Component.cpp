@@ -4,7 +4,11 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _sceneObject->GetTransform(); }
-const std::string& Component::Name() const { return _sceneObject->Name(); }
+Transform& Component::GetTransform() const {
+    return _sceneObject->GetTransform();
+}
+const std::string& Component::Name() const {
+    return _sceneObject->Name();
+}
 
 }  // namespace engine

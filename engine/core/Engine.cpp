@@ -16,7 +16,9 @@ Engine*& CurrentSlot() {
 }
 }  // namespace
 
-Engine* Engine::Current() { return CurrentSlot(); }
+Engine* Engine::Current() {
+    return CurrentSlot();
+}
 
 Engine::Engine(std::unique_ptr<engine::Clock> clock)
     : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
@@ -74,18 +76,21 @@ void Engine::Frame() {
         _time.fixedTime += step;
         ++_time.fixedStepCount;
         _time.inFixedStep = true;
-        ForEachBehaviour(_fixedList, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
+        ForEachBehaviour(
+            _fixedList, [](Behaviour& b) { b.FixedUpdate(); }, "FixedUpdate");
         RunHooks(Phase::FixedStep);
         _scheduler->RunFixedWaits();
         _time.inFixedStep = false;
     }
 
     RunStarts();
-    ForEachBehaviour(_updateList, [](Behaviour& b) { b.Update(); }, "Update");
+    ForEachBehaviour(
+        _updateList, [](Behaviour& b) { b.Update(); }, "Update");
     _scheduler->CheckDeadlines(now);
     _scheduler->RunFrameWaits();
     RunHooks(Phase::Tweens);
-    ForEachBehaviour(_lateList, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+    ForEachBehaviour(
+        _lateList, [](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
     RunHooks(Phase::EndOfFrame);
     ProcessDestroyQueue();
     RunHooks(Phase::Render);
@@ -211,8 +216,12 @@ void Engine::QueueStart(Behaviour* behaviour) {
     _startQueue.emplace_back(behaviour);
 }
 
-void Engine::MarkForDestroy(SceneObject* object) { _destroyObjects.emplace_back(object); }
-void Engine::MarkForDestroy(Component* component) { _destroyComponents.emplace_back(component); }
+void Engine::MarkForDestroy(SceneObject* object) {
+    _destroyObjects.emplace_back(object);
+}
+void Engine::MarkForDestroy(Component* component) {
+    _destroyComponents.emplace_back(component);
+}
 
 void Engine::ProcessDestroyQueue() {
     for (int guard = 0; guard < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++guard) {
@@ -254,8 +263,8 @@ void Engine::ProcessDestroyQueue() {
 Engine::HookHandle Engine::AddHook(Phase phase, std::function<void()> hook, int order) {
     int id = _nextHookId++;
     auto& list = _hooks[static_cast<int>(phase)];
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const Hook& h) { return o < h.order; });
+    auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
     list.insert(at, Hook{id, order, std::move(hook)});
     return HookHandle(_life, this, id);
 }
@@ -293,7 +302,9 @@ Engine::HookHandle& Engine::HookHandle::operator=(HookHandle&& o) noexcept {
     return *this;
 }
 
-Engine::HookHandle::~HookHandle() { Reset(); }
+Engine::HookHandle::~HookHandle() {
+    Reset();
+}
 
 void Engine::HookHandle::Reset() {
     auto life = _engineLife.lock();

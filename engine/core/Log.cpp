@@ -20,19 +20,26 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 }  // namespace
 
-void Log::Info(const std::string& text, const SceneObject* context) { Write(LogLevel::Info, text, context); }
+void Log::Info(const std::string& text, const SceneObject* context) {
+    Write(LogLevel::Info, text, context);
+}
 void Log::Warning(const std::string& text, const SceneObject* context) {
     Write(LogLevel::Warning, text, context);
 }
-void Log::Error(const std::string& text, const SceneObject* context) { Write(LogLevel::Error, text, context); }
+void Log::Error(const std::string& text, const SceneObject* context) {
+    Write(LogLevel::Error, text, context);
+}
 
 void Log::Write(LogLevel level, const std::string& text, const SceneObject* context) {
     auto& state = State();
@@ -80,8 +87,12 @@ void Log::SetStderr(bool on) {
 LogCapture::LogCapture() {
     _id = Log::AddSink([this](const LogLine& line) { _lines.push_back(line); });
 }
-LogCapture::~LogCapture() { Log::RemoveSink(_id); }
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_id);
+}
+bool LogCapture::Contains(const std::string& fragment) const {
+    return Count(fragment) > 0;
+}
 bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
     for (auto& line : _lines)
         if (line.level == level && line.text.find(fragment) != std::string::npos) return true;

@@ -11,7 +11,9 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -22,11 +24,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
     // Both ends are reachable: the distribution's open upper end is moved one step past the maximum.
-    std::uniform_real_distribution<float> d(minInclusive,
-                                            std::nextafter(maxInclusive, std::numeric_limits<float>::infinity()));
+    std::uniform_real_distribution<float> d(
+        minInclusive, std::nextafter(maxInclusive, std::numeric_limits<float>::infinity()));
     return std::min(d(Generator()), maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -22,7 +22,9 @@ int SceneManager::Register(std::string name, Builder builder) {
     return static_cast<int>(_entries.size()) - 1;
 }
 
-bool SceneManager::Has(const std::string& name) const { return IndexOf(name).has_value(); }
+bool SceneManager::Has(const std::string& name) const {
+    return IndexOf(name).has_value();
+}
 
 std::optional<int> SceneManager::IndexOf(const std::string& name) const {
     for (std::size_t i = 0; i < _entries.size(); ++i)
@@ -59,7 +61,9 @@ Task<bool> SceneManager::LoadSceneAsync(std::string name) {
     co_return true;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return {_active.get(), _persistent.get()}; }
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    return {_active.get(), _persistent.get()};
+}
 
 void SceneManager::ProcessPendingLoad() {
     if (!_pending) return;

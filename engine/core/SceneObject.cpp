@@ -30,11 +30,15 @@ void Guarded(Component& component, const char* hook, F&& call) {
 
 }  // namespace
 
-void SceneObject::SetFrameHooks(Behaviour& behaviour, std::uint8_t mask) { behaviour._frameHooks = mask; }
+void SceneObject::SetFrameHooks(Behaviour& behaviour, std::uint8_t mask) {
+    behaviour._frameHooks = mask;
+}
 
 SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
 
-SceneObject::~SceneObject() { MarkDead(); }
+SceneObject::~SceneObject() {
+    MarkDead();
+}
 
 SceneObject* SceneObject::Create(std::string name) {
     return RunningEngine().Scenes().ActiveScene().CreateObject(std::move(name));
@@ -59,7 +63,8 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
         std::vector<Ref<Behaviour>> enabled;
         for (auto* o : tree)
             for (auto& c : o->_components)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_hookEnabled) enabled.emplace_back(b);
+                if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_hookEnabled)
+                    enabled.emplace_back(b);
         for (auto& b : enabled)
             if (b && b->_hookEnabled) b->GetSceneObject().DisableHook(*b);
     }
@@ -151,8 +156,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     if (!ActiveInHierarchy() || _destroyMarked) return;
     Awaken(*c);
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && IsAlive() && b->_enabled && !b->_hookEnabled && !b->_destroyed &&
-                                             ActiveInHierarchy())
+    if (auto* b = dynamic_cast<Behaviour*>(c);
+        b && IsAlive() && b->_enabled && !b->_hookEnabled && !b->_destroyed && ActiveInHierarchy())
         EnableHook(*b);
 }
 
@@ -165,7 +170,8 @@ void SceneObject::Awaken(Component& component) {
 void SceneObject::EnableHook(Behaviour& behaviour) {
     behaviour._hookEnabled = true;
     Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
-    if (behaviour.IsAlive() && behaviour._hookEnabled && !behaviour._started) RunningEngine().QueueStart(&behaviour);
+    if (behaviour.IsAlive() && behaviour._hookEnabled && !behaviour._started)
+        RunningEngine().QueueStart(&behaviour);
 }
 
 void SceneObject::DisableHook(Behaviour& behaviour) {

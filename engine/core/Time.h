@@ -10,7 +10,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;  // the last frame's real time, capped by maximumDeltaTime
     double time = 0;              // scaled time since start
     double unscaledTime = 0;
-    double fixedTime = 0;         // scaled time at the last physics step
+    double fixedTime = 0;  // scaled time at the last physics step
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;

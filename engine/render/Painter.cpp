@@ -27,7 +27,9 @@ bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
 }
 }  // namespace
 
-Rect Quad::Bounds() const { return Rect::Enclosing(p); }
+Rect Quad::Bounds() const {
+    return Rect::Enclosing(p);
+}
 
 Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info{};

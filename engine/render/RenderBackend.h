@@ -15,7 +15,7 @@ namespace engine {
 
 struct BackendOptions {
     bool headless = false;
-    int width = 720;    // window or surface size in pixels
+    int width = 720;  // window or surface size in pixels
     int height = 1280;
     std::string title = "";
 };

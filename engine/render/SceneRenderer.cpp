@@ -118,7 +118,8 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
     }
     _painter.BeginFrame(target->Width(), target->Height());
     // A target keeps its background's own alpha, so a capture can be transparent.
-    Color bg = camera.GetClearFlags() == Camera::ClearFlags::SolidColor ? camera.BackgroundColor() : Color(0, 0, 0, 0);
+    Color bg = camera.GetClearFlags() == Camera::ClearFlags::SolidColor ? camera.BackgroundColor()
+                                                                        : Color(0, 0, 0, 0);
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(renderer, channel(bg.r), channel(bg.g), channel(bg.b), channel(bg.a));
     SDL_RenderClear(renderer);

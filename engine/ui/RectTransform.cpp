@@ -173,7 +173,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Rect RectTransform::WorldRect() const { return Rect::Enclosing(GetWorldCorners()); }
+Rect RectTransform::WorldRect() const {
+    return Rect::Enclosing(GetWorldCorners());
+}
 
 Vector2 RectTransform::WorldToLocal(Vector2 world) const {
     Sync();

@@ -27,7 +27,9 @@ struct StepWait {
     std::optional<engine::FrameAwaiter> next;
 };
 
-StepWait Wait(TimeScaleType base) { return StepWait{base, {}, {}}; }
+StepWait Wait(TimeScaleType base) {
+    return StepWait{base, {}, {}};
+}
 
 engine::Routine Interpolate(std::function<float()> duration, CorCol::Curve curve, bool curveAtEndOnZero,
                             TimeScaleType base, CorCol::ValueUpdate valueUpdate, CorCol::Action onComplete) {
@@ -56,10 +58,14 @@ engine::Routine Interpolate(std::function<float()> duration, CorCol::Curve curve
 
 float CorCol::StepTime(TimeScaleType timeScaleType) {
     switch (timeScaleType) {
-        case TimeScaleType::NORMAL: return engine::Time::DeltaTime();
-        case TimeScaleType::UNSCALED: return engine::Time::UnscaledDeltaTime();
-        case TimeScaleType::FIXED: return engine::Time::FixedDeltaTime();
-        case TimeScaleType::FIXED_UNSCALED: return engine::Time::FixedUnscaledDeltaTime();
+        case TimeScaleType::NORMAL:
+            return engine::Time::DeltaTime();
+        case TimeScaleType::UNSCALED:
+            return engine::Time::UnscaledDeltaTime();
+        case TimeScaleType::FIXED:
+            return engine::Time::FixedDeltaTime();
+        case TimeScaleType::FIXED_UNSCALED:
+            return engine::Time::FixedUnscaledDeltaTime();
     }
     throw std::invalid_argument("timeScaleType");
 }
@@ -85,10 +91,11 @@ engine::Routine CorCol::DelayByFrame(Action action) {
     if (action) action();
 }
 
-engine::Routine CorCol::LerpValueTest(std::shared_ptr<TempNums> test, ValueUpdate valueUpdate, Action onComplete) {
+engine::Routine CorCol::LerpValueTest(std::shared_ptr<TempNums> test, ValueUpdate valueUpdate,
+                                      Action onComplete) {
     if (!test) throw std::invalid_argument("test");
-    return Interpolate([test] { return test->nums; }, nullptr, false, TimeScaleType::NORMAL, std::move(valueUpdate),
-                       std::move(onComplete));
+    return Interpolate([test] { return test->nums; }, nullptr, false, TimeScaleType::NORMAL,
+                       std::move(valueUpdate), std::move(onComplete));
 }
 
 engine::Routine CorCol::LerpValue01(float duration, ValueUpdate valueUpdate, Action onComplete) {
@@ -118,7 +125,8 @@ engine::Routine CorCol::LerpValuePingPong(float duration, ValueUpdate valueUpdat
     return LerpValuePingPong(duration, nullptr, std::move(valueUpdate), std::move(onComplete));
 }
 
-engine::Routine CorCol::LerpValuePingPong(float duration, Curve curve, ValueUpdate valueUpdate, Action onComplete) {
+engine::Routine CorCol::LerpValuePingPong(float duration, Curve curve, ValueUpdate valueUpdate,
+                                          Action onComplete) {
     if (duration > 0) {
         float phase = 0;
         while (phase < 2) {
@@ -133,7 +141,9 @@ engine::Routine CorCol::LerpValuePingPong(float duration, Curve curve, ValueUpda
     if (onComplete) onComplete();
 }
 
-engine::Routine CorCol::Delay(float delay) { return DelayAction(delay, TimeScaleType::NORMAL, nullptr); }
+engine::Routine CorCol::Delay(float delay) {
+    return DelayAction(delay, TimeScaleType::NORMAL, nullptr);
+}
 
 engine::Routine CorCol::Delay(float delay, TimeScaleType timeScaleType) {
     return DelayAction(delay, timeScaleType, nullptr);

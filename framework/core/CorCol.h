@@ -25,9 +25,11 @@ public:
     static engine::Routine DelayAction(float delay, Action action);
     static engine::Routine DelayAction(float delay, TimeScaleType timeScaleType, Action action);
     static engine::Routine DelayByFrame(Action action);
-    static engine::Routine LerpValueTest(std::shared_ptr<TempNums> test, ValueUpdate valueUpdate, Action onComplete);
+    static engine::Routine LerpValueTest(std::shared_ptr<TempNums> test, ValueUpdate valueUpdate,
+                                         Action onComplete);
     static engine::Routine LerpValue01(float duration, ValueUpdate valueUpdate, Action onComplete);
-    static engine::Routine LerpValue01(float duration, Curve curve, ValueUpdate valueUpdate, Action onComplete);
+    static engine::Routine LerpValue01(float duration, Curve curve, ValueUpdate valueUpdate,
+                                       Action onComplete);
     static engine::Routine LerpValue01(float duration, TimeScaleType timeScaleType, ValueUpdate valueUpdate,
                                        Action onComplete);
     static engine::Routine LerpValue01(float duration, Curve curve, TimeScaleType timeScaleType,

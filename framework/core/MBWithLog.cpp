@@ -9,8 +9,8 @@ namespace quillon {
 
 std::string ShortTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
     // Drop template arguments before looking for the last scope.
     auto angle = name.find('<');
@@ -19,7 +19,9 @@ std::string ShortTypeName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-std::string MBWithLog::LogPrefix() const { return "<b>[" + ShortTypeName(typeid(*this)) + "]:</b> "; }
+std::string MBWithLog::LogPrefix() const {
+    return "<b>[" + ShortTypeName(typeid(*this)) + "]:</b> ";
+}
 
 void MBWithLog::Write(engine::LogLevel level, const std::string& message) const {
     std::string line = LogPrefix() + message;

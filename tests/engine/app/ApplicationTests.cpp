@@ -15,14 +15,15 @@ using namespace engine;
 namespace {
 
 std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("richmerge-app-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("richmerge-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
 
 TEST(CommandLineTest, ReadsFlagsAndRefusesBadOnes) {
-    const char* good[] = {"x", "--headless", "--frames", "12", "--screenshot", "a.png", "--data-dir", "d",
-                          "--set", "game.baseUrl=http://127.0.0.1:1"};
+    const char* good[] = {"x",     "--headless", "--frames", "12",    "--screenshot",
+                          "a.png", "--data-dir", "d",        "--set", "game.baseUrl=http://127.0.0.1:1"};
     auto line = CommandLine::Parse(10, good);
     EXPECT_TRUE(line.error.empty());
     EXPECT_TRUE(line.headless);
@@ -31,8 +32,11 @@ TEST(CommandLineTest, ReadsFlagsAndRefusesBadOnes) {
     EXPECT_EQ(line.dataDir, "d");
     ASSERT_EQ(line.settings.size(), 1u);
     EXPECT_EQ(line.settings[0].second, "http://127.0.0.1:1");
-    for (auto bad : {std::vector<const char*>{"x", "--frames", "0"}, {"x", "--frames", "3x"}, {"x", "--frames"},
-                     {"x", "--set", "novalue"}, {"x", "--bogus"}})
+    for (auto bad : {std::vector<const char*>{"x", "--frames", "0"},
+                     {"x", "--frames", "3x"},
+                     {"x", "--frames"},
+                     {"x", "--set", "novalue"},
+                     {"x", "--bogus"}})
         EXPECT_FALSE(CommandLine::Parse(int(bad.size()), bad.data()).error.empty()) << bad[1];
 }
 

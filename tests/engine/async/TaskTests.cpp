@@ -42,8 +42,9 @@ TEST_F(TaskTest, DelaysCountTheirOwnTimeBase) {
         float timeScale;
         int framesExpected;  // frames of 0.1 s until a 0.5 s delay ends; -1: not within 20
     };
-    for (Case c : {Case{TimeBase::Scaled, 1, 5}, Case{TimeBase::Scaled, 0.5f, 10}, Case{TimeBase::Scaled, 0, -1},
-                   Case{TimeBase::Unscaled, 0, 5}, Case{TimeBase::Realtime, 0, 5}}) {
+    for (Case c :
+         {Case{TimeBase::Scaled, 1, 5}, Case{TimeBase::Scaled, 0.5f, 10}, Case{TimeBase::Scaled, 0, -1},
+          Case{TimeBase::Unscaled, 0, 5}, Case{TimeBase::Realtime, 0, 5}}) {
         Time::SetTimeScale(c.timeScale);
         int done = -1;
         auto* owner = MakeOwner();
@@ -128,7 +129,7 @@ TEST_F(TaskTest, CancelAfterMeasuresRealTime) {
         }
     }(cts.Token(), canceled));
     Time::SetTimeScale(0);  // game time stands still; real time does not
-    Step(29, 1.0 / 3.0);   // 9.67 s
+    Step(29, 1.0 / 3.0);    // 9.67 s
     Clock().Advance(20.0);  // a stall between frames
     Step(1);                // 29.68 s
     EXPECT_FALSE(canceled);
@@ -140,7 +141,8 @@ TEST_F(TaskTest, CancelAfterMeasuresRealTime) {
 TEST_F(TaskTest, CompletionSourceResumesWaitersWhenSet) {
     TaskCompletionSource<int> source;
     int got = 0;
-    MakeOwner()->RunTask([](TaskCompletionSource<int> s, int& got) -> Task<void> { got = co_await s; }(source, got));
+    MakeOwner()->RunTask(
+        [](TaskCompletionSource<int> s, int& got) -> Task<void> { got = co_await s; }(source, got));
     Step();
     EXPECT_EQ(got, 0);
     source.TrySetResult(7);

@@ -29,12 +29,12 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
     r->StartRoutine(NoteEachFrame(j));
     j.clear();
     Step(1, 0.02);  // a new behaviour starts after the physics steps and gets none of them
-    EXPECT_EQ(j, (Journal{"input", "physics", "b.Start", "b.Update", "routine", "tweens", "b.LateUpdate", "end",
-                          "render"}));
+    EXPECT_EQ(j, (Journal{"input", "physics", "b.Start", "b.Update", "routine", "tweens", "b.LateUpdate",
+                          "end", "render"}));
     j.clear();
     Step(1, 0.02);
-    EXPECT_EQ(j, (Journal{"input", "b.FixedUpdate", "physics", "b.Update", "routine", "tweens", "b.LateUpdate",
-                          "end", "render"}));
+    EXPECT_EQ(j, (Journal{"input", "b.FixedUpdate", "physics", "b.Update", "routine", "tweens",
+                          "b.LateUpdate", "end", "render"}));
 }
 
 TEST_F(FrameOrderTest, PhysicsStepsFollowScaledTime) {

@@ -22,7 +22,8 @@ TEST_F(LifecycleTest, OneObjectRunsEveryHookInOrder) {
     SceneObject::Destroy(o);
     EXPECT_EQ(j.back(), "a.Resume");  // Destroy waits for the end of the frame
     Step();
-    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Pause", "a.Resume", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Pause", "a.Resume", "a.OnDisable",
+                          "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, TreeDisablesEverythingBeforeDestroyingAnything) {

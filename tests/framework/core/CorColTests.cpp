@@ -60,12 +60,24 @@ TEST_F(CorColTest, DurationZeroOrLessEndsAtOnceWithTheEndValue) {
         std::vector<float> values;
     };
     std::vector<Case> cases = {
-        {"curve and base, 0", [&](CorColTest& t) { return CorCol::LerpValue01(0, curve, TimeScaleType::NORMAL, t.Record(), t.Complete()); }, {3.0f}},
-        {"curve, 0", [&](CorColTest& t) { return CorCol::LerpValue01(0, curve, t.Record(), t.Complete()); }, {1.0f}},
+        {"curve and base, 0",
+         [&](CorColTest& t) {
+             return CorCol::LerpValue01(0, curve, TimeScaleType::NORMAL, t.Record(), t.Complete());
+         },
+         {3.0f}},
+        {"curve, 0",
+         [&](CorColTest& t) { return CorCol::LerpValue01(0, curve, t.Record(), t.Complete()); },
+         {1.0f}},
         {"plain, 0", [](CorColTest& t) { return CorCol::LerpValue01(0, t.Record(), t.Complete()); }, {1.0f}},
-        {"plain, negative", [](CorColTest& t) { return CorCol::LerpValue01(-1, TimeScaleType::UNSCALED, t.Record(), t.Complete()); }, {1.0f}},
+        {"plain, negative",
+         [](CorColTest& t) {
+             return CorCol::LerpValue01(-1, TimeScaleType::UNSCALED, t.Record(), t.Complete());
+         },
+         {1.0f}},
         {"delay, 0", [](CorColTest& t) { return CorCol::DelayAction(0, t.Complete()); }, {}},
-        {"ping-pong, 0", [](CorColTest& t) { return CorCol::LerpValuePingPong(0, t.Record(), t.Complete()); }, {}},
+        {"ping-pong, 0",
+         [](CorColTest& t) { return CorCol::LerpValuePingPong(0, t.Record(), t.Complete()); },
+         {}},
     };
     Time::SetTimeScale(0);  // would never end if the time were divided by a zero duration
     for (auto& c : cases) {

@@ -64,7 +64,8 @@ TEST_F(SingletonTest, AfterAnyDestructionOrQuitItAnswersNullWithAWarning) {
     SceneObject::Destroy(second);
     Step();
     EXPECT_EQ(sample::Counter::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Singleton] Instance 'sample::Counter' already destroyed. Returning null."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[Singleton] Instance 'sample::Counter' already destroyed. Returning null."));
 }
 
 TEST_F(SingletonTest, QuitShutsItDown) {
