@@ -73,42 +73,36 @@ inline FrameAwaiter WaitUntil(std::function<bool()> condition, CancellationToken
     return FrameAwaiter(TimeBase::Scaled, 0, std::move(condition), std::move(token));
 }
 
-class FixedStepAwaiter {
+// Parks the frame on one of the scheduler's step lists (after each physics step, or at the end
+// of the frame) until that point of the frame loop comes round.
+class StepAwaiter {
 public:
+    using Registration = void (Scheduler::*)(std::coroutine_handle<>, TaskLifePtr);
+    explicit StepAwaiter(Registration registration) : _registration(registration) {}
+
     bool await_ready() const noexcept { return false; }
     template <typename P>
     bool await_suspend(std::coroutine_handle<P> frame) {
         Scheduler* scheduler = detail::SchedulerOf(frame);
         if (!scheduler) return false;
         if (!frame.promise().life->alive) return true;
-        scheduler->AddFixedWait(frame, frame.promise().life);
+        (scheduler->*_registration)(frame, frame.promise().life);
         return true;
     }
     void await_resume() const noexcept {}
+
+private:
+    Registration _registration;
 };
 
 // Resumes right after the next physics step's hooks.
-inline FixedStepAwaiter WaitForFixedStep() {
-    return {};
+inline StepAwaiter WaitForFixedStep() {
+    return StepAwaiter(&Scheduler::AddFixedWait);
 }
 
-class EndOfFrameAwaiter {
-public:
-    bool await_ready() const noexcept { return false; }
-    template <typename P>
-    bool await_suspend(std::coroutine_handle<P> frame) {
-        Scheduler* scheduler = detail::SchedulerOf(frame);
-        if (!scheduler) return false;
-        if (!frame.promise().life->alive) return true;
-        scheduler->AddEndOfFrameWait(frame, frame.promise().life);
-        return true;
-    }
-    void await_resume() const noexcept {}
-};
-
 // Resumes at the end of the current frame, after its render hooks.
-inline EndOfFrameAwaiter WaitForEndOfFrame() {
-    return {};
+inline StepAwaiter WaitForEndOfFrame() {
+    return StepAwaiter(&Scheduler::AddEndOfFrameWait);
 }
 
 }  // namespace engine

@@ -16,14 +16,14 @@ struct StepWait {
     template <typename P>
     bool await_suspend(std::coroutine_handle<P> frame) {
         if (base == TimeScaleType::FIXED || base == TimeScaleType::FIXED_UNSCALED) {
-            fixed.emplace();
+            fixed.emplace(engine::WaitForFixedStep());
             return fixed->await_suspend(frame);
         }
         next.emplace(engine::NextFrame());
         return next->await_suspend(frame);
     }
     void await_resume() const {}
-    std::optional<engine::FixedStepAwaiter> fixed;
+    std::optional<engine::StepAwaiter> fixed;
     std::optional<engine::FrameAwaiter> next;
 };
 
