@@ -1,7 +1,7 @@
 // The game's executable: reads the command line, starts the shell and registers the scenes.
 #include <cstdio>
 
-#include "app/FirstScene.h"
+#include "scenes/first/FirstScene.h"
 #include "engine/app/Application.h"
 #include "services/capture/CaptureTools.h"
 
@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     // Object photos render one camera on demand through the shell's renderer.
     orvik::CaptureTools::Instance()->SetRenderer(
         [&app](engine::Camera& camera) { return app.Renderer() && app.Renderer()->RenderCamera(camera); });
-    richmerge::RegisterScenes(app);
+    scenes::RegisterScenes(app);
     return app.Run();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "framework/core/Singleton.h"
+#include "framework/core/bases/Singleton.h"
 #include "framework/ecs/EcsWorld.h"
 
 namespace quillon {

@@ -9,7 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "framework/core/MBSystemWithLog.h"
+#include "framework/core/bases/MBSystemWithLog.h"
 #include "framework/ecs/SystemDeclaration.h"
 
 namespace quillon {

@@ -17,7 +17,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/bases/Singleton.h"
 #include "framework/ecs/BaseSystem.h"
 #include "framework/ecs/ComponentTypeIds.h"
 #include "framework/ecs/EcsReadOnlyList.h"

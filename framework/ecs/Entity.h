@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/MBWithLog.h"
+#include "framework/core/bases/MBWithLog.h"
 #include "framework/ecs/BitSet.h"
 
 namespace quillon {

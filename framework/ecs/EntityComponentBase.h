@@ -3,7 +3,7 @@
 // the creation, enable, disable and destruction steps. The typed half is EntityComponent<T>.
 #include "engine/core/Ref.h"
 #include "engine/rx/CompositeDisposable.h"
-#include "framework/core/MBWithLog.h"
+#include "framework/core/bases/MBWithLog.h"
 
 namespace quillon {
 

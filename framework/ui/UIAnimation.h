@@ -3,7 +3,7 @@
 // scene object or below it and is listed in the entity's open or close animations.
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "framework/core/MBWithLog.h"
+#include "framework/core/bases/MBWithLog.h"
 
 namespace quillon {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "framework/core/MBWithLog.h"
+#include "framework/core/bases/MBWithLog.h"
 #include "framework/ui/UIAnimation.h"
 #include "framework/ui/UIToolkit.h"
 

@@ -9,7 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
-#include "framework/core/Managers.h"
+#include "framework/core/managers/Managers.h"
 #include "framework/ui/UIManager.h"
 
 namespace quillon {

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/ManagersContainer.h"
+#include "framework/core/managers/ManagersContainer.h"
 #include "framework/ui/UIClassChain.h"
 #include "framework/ui/UIPanelKinds.h"
 #include "framework/ui/UITypeName.h"

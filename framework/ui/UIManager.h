@@ -23,7 +23,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "framework/core/Manager.h"
+#include "framework/core/managers/Manager.h"
 #include "framework/ui/UIEntity.h"
 #include "framework/ui/UIManagerSettings.h"
 #include "framework/ui/UIPanel.h"

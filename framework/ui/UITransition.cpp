@@ -5,7 +5,7 @@
 #include <typeindex>
 
 #include "engine/core/SceneObject.h"
-#include "framework/core/Managers.h"
+#include "framework/core/managers/Managers.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIToolkitAccess.h"
 

@@ -8,7 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/rx/ReactiveCommand.h"
-#include "framework/core/MBWithLog.h"
+#include "framework/core/bases/MBWithLog.h"
 #include "framework/ui/UIToolkit.h"
 
 namespace quillon {

@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "framework/core/Managers.h"
+#include "framework/core/managers/Managers.h"
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIPanelKinds.h"

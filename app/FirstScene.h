@@ -1,9 +1,0 @@
-#pragma once
-#include "engine/app/Application.h"
-
-namespace richmerge {
-
-// Registers the scenes and loads the first one.
-void RegisterScenes(engine::Application& app);
-
-}  // namespace richmerge

@@ -1,0 +1,17 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "framework/core/bases/Singleton.h"
+
+namespace quillon {
+
+std::string FullTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return (status == 0 && demangled) ? demangled.get() : type.name();
+}
+
+}  // namespace quillon
