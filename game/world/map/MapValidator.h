@@ -1,0 +1,20 @@
+#pragma once
+// The rules the map data must keep for the world to work: checked on the real asset by the tests,
+// so a regenerated or hand-edited map cannot break the cars, the camera or the unlock order.
+#include <string>
+#include <vector>
+
+#include "game/world/map/MapAsset.h"
+
+namespace tarnwick {
+
+// The car's road buffer holds 128 points and a road takes five per unit, so a link must stay
+// under 25.5 units; the margin keeps the growth step's overshoot inside it too.
+inline constexpr float MaxRoadLength = 25.0f;
+// Below this a road would have no segment to draw.
+inline constexpr float MinRoadLength = 0.2f;
+
+// Every broken rule as one line naming the area, city or list; empty when the map is sound.
+std::vector<std::string> ValidateMap(const MapAsset& map, int provinceCount);
+
+}  // namespace tarnwick
