@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/extensions/TypeName.h"
 #include "framework/core/managers/ManagersContainer.h"
 #include "framework/ui/UIClassChain.h"
 #include "framework/ui/UIPanelKinds.h"
-#include "framework/ui/UITypeName.h"
 
 namespace quillon {
 
@@ -185,7 +185,7 @@ void UIManager::CreateEntity(const UIEntityData& data) {
     const std::vector<std::type_index> chain = UIClassChain(*entity);
     for (int step = 0; step < kPlacementSteps; ++step) {
         if (step >= static_cast<int>(chain.size())) {
-            LogError("Couldnt find hierarchy object for entity of type " + UITypeName(type) + "." +
+            LogError("Couldnt find hierarchy object for entity of type " + FullTypeName(type) + "." +
                      " EntityName: " + data.Prefab->Name);
             break;
         }
@@ -232,7 +232,7 @@ void UIManager::CreateTransition(const std::string& key, const UITemplate& prefa
 
 engine::Task<void> UIManager::AddEntity(std::type_index type, engine::Ref<UIEntity> entity) {
     if (_registeredEntities.contains(type) || _registeringTypes.contains(type)) {
-        LogError("Couldn't register ui entity " + UITypeName(type) +
+        LogError("Couldn't register ui entity " + FullTypeName(type) +
                  " -> Another instance of this entity is already registered.");
         if (entity) engine::SceneObject::Destroy(&entity->GetSceneObject());
         co_return;
@@ -274,7 +274,7 @@ engine::Task<engine::Ref<UIEntity>> UIManager::ResolveUIEntityAsync(std::type_in
     std::optional<engine::Ref<UIEntity>> outcome = co_await result;
     subscription.subscription->Dispose();
     if (outcome) co_return *outcome;
-    if (self) LogError("Awaiting for UI Entity (" + UITypeName(entityType) + ") registration timed out!");
+    if (self) LogError("Awaiting for UI Entity (" + FullTypeName(entityType) + ") registration timed out!");
     co_return nullptr;
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "framework/core/extensions/TypeName.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UITypeName.h"
 
 namespace quillon {
 
@@ -24,7 +24,7 @@ engine::Task<void> UIManager::ShowUIEntityInternal(UIEntity* uiEntity, bool with
     } else if (auto* panel = dynamic_cast<UIPanel*>(uiEntity)) {
         co_await ShowPanel(panel, withAnimation);
     } else {
-        LogError("[" + uiEntity->GetSceneObject().Name() + "] " + UITypeName(typeid(*uiEntity)) +
+        LogError("[" + uiEntity->GetSceneObject().Name() + "] " + FullTypeName(typeid(*uiEntity)) +
                  " is neither UIWindow nor UIPanel!");
     }
 }
@@ -36,7 +36,7 @@ engine::Task<void> UIManager::HideUIEntityInternal(UIEntity* uiEntity, bool with
     } else if (auto* panel = dynamic_cast<UIPanel*>(uiEntity)) {
         co_await HidePanel(panel, withAnimation);
     } else {
-        LogError("[" + uiEntity->GetSceneObject().Name() + "] " + UITypeName(typeid(*uiEntity)) +
+        LogError("[" + uiEntity->GetSceneObject().Name() + "] " + FullTypeName(typeid(*uiEntity)) +
                  " is neither UIWindow nor UIPanel!");
     }
 }
@@ -110,7 +110,7 @@ engine::Task<void> UIManager::HideWindow(UIWindow* window, bool withAnimation) {
 }
 
 void UIManager::WarnWindowNotOpened(const std::type_info& windowType) {
-    LogWarning("Couldn't hide " + UITypeName(windowType) + " window. It is not opened.");
+    LogWarning("Couldn't hide " + FullTypeName(windowType) + " window. It is not opened.");
 }
 
 engine::Task<void> UIManager::HideCurrentWindow(bool withAnimation) {

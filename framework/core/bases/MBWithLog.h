@@ -5,11 +5,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "framework/core/extensions/TypeName.h"
 
 namespace quillon {
-
-// The run-time class name without namespaces ("quillon::UIManager" -> "UIManager").
-std::string ShortTypeName(const std::type_info& type);
 
 template <typename T>
 std::string ToLogText(const T& value) {

@@ -3,18 +3,15 @@
 // kept across scene loads). `Initialization` runs once per run; once any T is destroyed or the
 // app quits, `Instance` warns and answers null for the rest of the run. The class-level state
 // lives with the running engine, so a new engine (a new test) starts afresh.
-#include <cxxabi.h>
-
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/bases/MBWithLog.h"
+#include "framework/core/extensions/TypeName.h"
 
 namespace quillon {
-
-std::string FullTypeName(const std::type_info& type);
 
 template <typename T>
 class Singleton : public MBWithLog {
