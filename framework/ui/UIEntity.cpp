@@ -5,8 +5,8 @@
 #include "engine/async/OperationCanceled.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "framework/core/routines/CorCol.h"
 #include "framework/core/managers/Managers.h"
+#include "framework/core/routines/CorCol.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIParallel.h"
 #include "framework/ui/UIToolkitAccess.h"
@@ -49,12 +49,16 @@ engine::Task<void> UIEntity::WaitForManager() {
         // The managers container is shut down: the same as finding no manager.
     }
     if (!self) co_return;
-    if (!manager) {
+    if (!_uiManager) _uiManager = manager;
+    if (!_uiManager) {
         LogError("Couldn't get UIManager. The entity stays inert.");
         co_return;
     }
-    _uiManager = manager;
     WireButtons();
+}
+
+void UIEntity::AdoptManager(UIManager& manager) {
+    if (!_uiManager) _uiManager = &manager;
 }
 
 void UIEntity::WireButtons() {
@@ -83,80 +87,75 @@ engine::Task<void> UIEntity::OnCreationInternal() {
 }
 
 engine::Task<void> UIEntity::ShowInternal(bool withAnimation) {
-    engine::Ref<UIEntity> self(this);
-    if (_canvas && !_canvas->Enabled()) ResetAnimationsDefaultState();
-    if (_canvas) _canvas->SetEnabled(true);
-    if (_graphicRaycaster) _graphicRaycaster->SetEnabled(true);
-    OnShowBegin();
-    if (!self) co_return;
-    if (UIManager* manager = _uiManager.Get()) manager->UiEntityShowBegin.Execute(self);
-    if (!self) co_return;
-    IsOpen.SetValue(true);
-    if (!self) co_return;
-    if (withAnimation) {
-        bool canceled = false;
-        try {
-            co_await PlayShowAnimations();
-        } catch (const engine::OperationCanceled&) {
-            canceled = true;
-        }
-        if (!self) co_return;
-        if (canceled) {
-            _showAnimationDisposables.Clear();
-            co_return;
-        }
-    } else {
-        // A show without animation still supersedes a running animated hide, which would
-        // otherwise switch the canvas off under the shown entity when it ends.
-        ReplaceAnimationsToken();
-    }
-    _showAnimationDisposables.Clear();
-    OnShowEnd();
-    if (!self) co_return;
-    if (UIManager* manager = _uiManager.Get()) manager->UiEntityShowEnd.Execute(self);
+    return RunSequence(Direction::Show, withAnimation);
 }
 
 engine::Task<void> UIEntity::HideInternal(bool withAnimation) {
+    return RunSequence(Direction::Hide, withAnimation);
+}
+
+engine::Task<void> UIEntity::PlayShowAnimations() {
+    return PlayAnimationStep(Direction::Show);
+}
+
+engine::Task<void> UIEntity::PlayHideAnimations() {
+    return PlayAnimationStep(Direction::Hide);
+}
+
+engine::Task<void> UIEntity::RunSequence(Direction direction, bool withAnimation) {
+    const bool show = direction == Direction::Show;
     engine::Ref<UIEntity> self(this);
-    _showtimeDisposables.Clear();
-    _buttonsBindingsDisposables.Clear();
-    OnHideBegin();
+    if (show) {
+        if (_canvas && !_canvas->Enabled()) ResetAnimationsDefaultState();
+        SetCanvasShown(true);
+        OnShowBegin();
+    } else {
+        _showtimeDisposables.Clear();
+        _buttonsBindingsDisposables.Clear();
+        OnHideBegin();
+    }
     if (!self) co_return;
-    if (UIManager* manager = _uiManager.Get()) manager->UiEntityHideBegin.Execute(self);
+    RaiseSignal(show ? &UIManager::UiEntityShowBegin : &UIManager::UiEntityHideBegin);
     if (!self) co_return;
-    IsOpen.SetValue(false);
+    IsOpen.SetValue(show);
     if (!self) co_return;
     if (withAnimation) {
         bool canceled = false;
         try {
-            co_await PlayHideAnimations();
+            co_await PlayAnimationStep(direction);
         } catch (const engine::OperationCanceled&) {
             canceled = true;
         }
         if (!self) co_return;
         if (canceled) {
-            _hideAnimationDisposables.Clear();
+            (show ? _showAnimationDisposables : _hideAnimationDisposables).Clear();
             co_return;
         }
     } else {
-        // Likewise: a running animated show must not finish its end steps on a hidden entity.
+        // A sequence without animation still supersedes a running animated one of the other
+        // direction, whose end steps would otherwise undo this one when its animations end.
         ReplaceAnimationsToken();
     }
-    _hideAnimationDisposables.Clear();
-    ResetAnimationsDefaultState();
-    OnHideEnd();
+    (show ? _showAnimationDisposables : _hideAnimationDisposables).Clear();
+    if (show) {
+        OnShowEnd();
+    } else {
+        ResetAnimationsDefaultState();
+        OnHideEnd();
+    }
     if (!self) co_return;
-    if (UIManager* manager = _uiManager.Get()) manager->UiEntityHideEnd.Execute(self);
+    RaiseSignal(show ? &UIManager::UiEntityShowEnd : &UIManager::UiEntityHideEnd);
     if (!self) co_return;
-    if (_canvas) _canvas->SetEnabled(false);
-    if (_graphicRaycaster) _graphicRaycaster->SetEnabled(false);
+    if (!show) SetCanvasShown(false);
 }
 
-engine::Task<void> UIEntity::PlayShowAnimations() {
-    return PlayAnimationStep(true);
+void UIEntity::RaiseSignal(engine::ReactiveCommand<engine::Ref<UIEntity>> UIManager::*signal) {
+    if (UIManager* manager = _uiManager.Get()) (manager->*signal).Execute(engine::Ref<UIEntity>(this));
 }
-engine::Task<void> UIEntity::PlayHideAnimations() {
-    return PlayAnimationStep(false);
+
+void UIEntity::SetCanvasShown(bool shown) {
+    if (_canvas) _canvas->SetEnabled(shown);
+    if (_graphicRaycaster) _graphicRaycaster->SetEnabled(shown);
 }
 
 engine::CancellationToken UIEntity::ReplaceAnimationsToken() {
@@ -165,7 +164,8 @@ engine::CancellationToken UIEntity::ReplaceAnimationsToken() {
     return _animationsCTS.Token();
 }
 
-engine::Task<void> UIEntity::PlayAnimationStep(bool show) {
+engine::Task<void> UIEntity::PlayAnimationStep(Direction direction) {
+    const bool show = direction == Direction::Show;
     const std::vector<AnimationData> list = show ? _openAnimations : _closeAnimations;
     for (const AnimationData& entry : list)
         if (UIAnimation* animation = entry.Animation.Get()) animation->BeforeStart();

@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/core/bases/MBWithLog.h"
 #include "framework/ui/UIAnimation.h"
@@ -76,8 +77,18 @@ private:
     engine::Task<void> ShowInternal(bool withAnimation = true);
     engine::Task<void> HideInternal(bool withAnimation = true);
 
+    // Show and hide are one sequence; the direction picks the hooks, the signals, the animation
+    // list and the canvas step at its start (show) or end (hide).
+    enum class Direction { Show, Hide };
+    engine::Task<void> RunSequence(Direction direction, bool withAnimation);
+    void RaiseSignal(engine::ReactiveCommand<engine::Ref<UIEntity>> UIManager::*signal);
+    void SetCanvasShown(bool shown);
+
     engine::Task<void> WaitForManager();
-    engine::Task<void> PlayAnimationStep(bool show);
+    // The manager hands itself over when it registers the entity: a show can reach a registered
+    // entity before the entity's own wait for the manager has been answered.
+    void AdoptManager(UIManager& manager);
+    engine::Task<void> PlayAnimationStep(Direction direction);
     engine::Task<void> PlayAnimations(std::vector<AnimationData> list, engine::CancellationToken token);
     static engine::Task<void> PlayTrack(AnimationData entry, engine::CancellationToken token);
     // Cancels whatever animation of this entity still runs and answers the new source's token.

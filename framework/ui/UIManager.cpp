@@ -248,6 +248,7 @@ engine::Task<void> UIManager::AddEntity(std::type_index type, engine::Ref<UIEnti
     if (!self) co_return;
     _registeringTypes.erase(type);
     if (!entity) co_return;
+    entity->AdoptManager(*this);
     _registeredEntities[type] = entity;
     _newRegisteredEntity.SetValue(entity);
     if (self && entity) OptionalLog(TraceText(entity->GetSceneObject().Name(), "registered"));

@@ -35,11 +35,16 @@ engine::Task<void> WhenAllOrFirstFailure(engine::Behaviour& owner, std::vector<e
     state->pending = tasks.size();
     if (tasks.empty()) co_return;
     engine::Ref<engine::Behaviour> self(&owner);
-    for (std::size_t i = 0; i < tasks.size() && !state->done.IsDone(); ++i) {
-        // A track that ran at once may have destroyed the owner; a task that cannot start would
-        // leave the join waiting for good, so the join ends as cancelled.
+    // Every task starts, also after one has failed at once: they run side by side, and the
+    // join only decides when the caller goes on.
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        // A task that ran at once may have destroyed the owner; a task that cannot start would
+        // leave the join waiting for good, so the join ends as cancelled unless one failed first.
         if (self) self->RunTask(Track(std::move(tasks[i]), state));
-        if (state->started != i + 1) throw engine::OperationCanceled();
+        if (state->started != i + 1) {
+            if (state->done.IsDone()) break;
+            throw engine::OperationCanceled();
+        }
     }
     co_await state->done;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Runs tasks side by side and completes when all have completed, or at once with the first
-// failure (a cancellation included). Each task runs as its own root owned by `owner`, so the
-// ones still running after an early end go on until they finish or the owner is destroyed.
+// failure (a cancellation included). Every task is started, also when an earlier one failed at
+// once. Each runs as its own root owned by `owner`, so the ones still running after an early end
+// go on until they finish or the owner is destroyed.
 #include <vector>
 
 #include "engine/async/Task.h"

@@ -166,6 +166,29 @@ TEST_F(UIEntityLifecycle, DelaysCountUnscaledTimeFromTheStartOfTheStep) {
     EXPECT_TRUE(shown->done);
 }
 
+// The tracks start together: one that fails at once ends the step for the caller, and the
+// later tracks and the entity's own animation still start and play out.
+TEST_F(UIEntityLifecycle, ATrackThatFailsAtOnceDoesNotKeepTheOthersFromStarting) {
+    Make([&](PopUp& p) {
+        auto* failing = p.GetSceneObject().AddComponent<TestAnimation>();
+        failing->journal = &j;
+        failing->tag = "failing";
+        failing->failAtOnce = true;
+        p.SetOpenAnimations({{failing}, {open}});
+        p.ownAnimationFrames = 2;
+    });
+    auto shown = Start(pop->Show(true));
+    ASSERT_TRUE(shown->done);
+    EXPECT_TRUE(shown->error);
+    EXPECT_EQ(Lines("failing.Play").size(), 1u);
+    EXPECT_EQ(Lines("open.Play").size(), 1u);
+    EXPECT_EQ(Lines("Pop.ShowAnimation start").size(), 1u);
+    Step(3);
+    EXPECT_EQ(Lines("open.Played").size(), 1u);
+    EXPECT_EQ(Lines("Pop.ShowAnimation end").size(), 1u);
+    EXPECT_TRUE(Lines("signal.ShowEnd").empty());
+}
+
 TEST_F(UIEntityLifecycle, AFailingHookFailsTheCallerAndLeavesTheCanvasOn) {
     Make([](PopUp& p) { p.failOnShowBegin = true; });
     auto shown = Start(pop->Show(false));
@@ -175,17 +198,32 @@ TEST_F(UIEntityLifecycle, AFailingHookFailsTheCallerAndLeavesTheCanvasOn) {
     EXPECT_FALSE(pop->IsOpen.Value());
 }
 
-TEST_F(UIEntityLifecycle, ClicksOnWiredButtonsReachTheManager) {
-    engine::Ref<engine::Button> button;
+// Only buttons active when the wait for the manager ends are wired: one on an inactive object,
+// and one made later, stay silent once active.
+TEST_F(UIEntityLifecycle, ClicksOnWiredButtonsReachTheManagerAndOnlyThose) {
+    engine::Ref<engine::Button> wired, asleep;
+    auto addButton = [](engine::SceneObject& parent, const char* name) {
+        auto* child = engine::SceneObject::Create(name);
+        child->SetParent(&parent);
+        return child;
+    };
     Make([&](PopUp& p) {
-        auto* child = engine::SceneObject::Create("Button");
-        child->SetParent(&p.GetSceneObject());
-        button = child->AddComponent<engine::Button>();
+        wired = addButton(p.GetSceneObject(), "Wired")->AddComponent<engine::Button>();
+        engine::SceneObject* sleeping = addButton(p.GetSceneObject(), "Asleep");
+        sleeping->SetActive(false);
+        asleep = sleeping->AddComponent<engine::Button>();
     });
+    ASSERT_TRUE(asleep);
+    asleep->GetSceneObject().SetActive(true);
+    engine::Ref<engine::Button> late =
+        addButton(pop->GetSceneObject(), "Late")->AddComponent<engine::Button>();
     int clicks = 0;
     signals.Add(manager->UiButtonClicked.Subscribe([&] { ++clicks; }));
-    button->Press();
-    button->Press();
+    wired->Press();
+    wired->Press();
+    EXPECT_EQ(clicks, 2);
+    asleep->Press();
+    late->Press();
     EXPECT_EQ(clicks, 2);
 }
 

@@ -39,6 +39,34 @@ TEST_F(UIMFacade, WaitingMembersGoOnOnceTheManagerRegisters) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[MUI]"));
 }
 
+// The facade's wait is answered before the entity's own: the show must still reach the
+// manager's signals.
+TEST_F(UIMFacade, AShowWokenBeforeTheEntitysOwnWaitRaisesTheShowSignals) {
+    auto shown = Start(UIM::ShowPanel<PopUp>());
+    std::vector<std::string> signals;
+    engine::CompositeDisposable subscriptions;
+    MakeManager(Config(), {}, [&](quillon::UIManager& m) {
+        auto note = [&signals](const char* what) {
+            return [&signals, what](const engine::Ref<quillon::UIEntity>& entity) {
+                signals.push_back(std::string(what) + " " + entity->GetSceneObject().Name());
+            };
+        };
+        subscriptions.Add(m.UiEntityShowBegin.Subscribe(note("ShowBegin")));
+        subscriptions.Add(m.UiEntityShowEnd.Subscribe(note("ShowEnd")));
+    });
+    ASSERT_TRUE(shown->done);
+    EXPECT_TRUE(manager->ResolveUIEntity<PopUp>()->IsOpen.Value());
+    EXPECT_EQ(signals, (std::vector<std::string>{"ShowBegin Pop", "ShowEnd Pop"}));
+}
+
+TEST_F(UIMFacade, TheInteractableSwitchReachesTheRootGroupBothWays) {
+    MakeManager(Config());
+    for (bool interactable : {false, true, false}) {
+        UIM::SetAllUiInteractable(interactable);
+        EXPECT_EQ(manager->MainCG()->Interactable(), interactable);
+    }
+}
+
 TEST_F(UIMFacade, HidingAnUnregisteredClassNamesIt) {
     engine::LogCapture log;
     MakeManager(Config());

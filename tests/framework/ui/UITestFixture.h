@@ -93,11 +93,14 @@ public:
     Journal* journal = nullptr;
     std::string tag;
     int frames = 3;
+    // Makes Play fail before its first frame.
+    bool failAtOnce = false;
 
     void BeforeStart() override { Note("BeforeStart"); }
     void ResetDefaultState() override { Note("Reset"); }
     engine::Task<void> Play(engine::CancellationToken ct) override {
         Note("Play");
+        if (failAtOnce) throw std::runtime_error("animation failed");
         for (int i = 0; i < frames; ++i) co_await engine::NextFrame(ct);
         Note("Played");
     }
@@ -113,11 +116,13 @@ private:
 };
 
 // A transition that, over the frames, executes the signals named in its script: "close",
-// "task" (awaits the caller's task), "open", "wait" (one frame), "fail".
+// "task" (awaits the caller's task), "open", "wait" (one frame), "fail", "sets" (records the
+// names of the closing, staying and opening panels).
 class ScriptedTransition : public quillon::UITransition {
 public:
     std::vector<std::string> script{"close", "task", "open"};
     Journal* journal = nullptr;
+    std::vector<std::string> closing, staying, opening;
     bool CanvasOn() const { return GetSceneObject().GetComponent<engine::Canvas>()->Enabled(); }
     bool RaycasterOn() const { return GetSceneObject().GetComponent<engine::GraphicRaycaster>()->Enabled(); }
 
@@ -131,7 +136,19 @@ protected:
             if (step == "task") co_await taskToAwait();
             if (step == "wait") co_await engine::NextFrame();
             if (step == "fail") throw std::runtime_error("transition failed");
+            if (step == "sets") {
+                closing = Names(GetClosingPanels());
+                staying = Names(GetStayingPanels());
+                opening = Names(GetOpeningPanels());
+            }
         }
+    }
+
+private:
+    static std::vector<std::string> Names(const std::vector<quillon::UIPanel*>& panels) {
+        std::vector<std::string> out;
+        for (const quillon::UIPanel* panel : panels) out.push_back(panel->GetSceneObject().Name());
+        return out;
     }
 };
 
@@ -185,15 +202,22 @@ protected:
         return data;
     }
 
+    // `beforeAwake` sees the manager before its creation hook has run.
     quillon::UIManager* MakeManager(std::shared_ptr<quillon::UIConfig> config,
-                                    quillon::UIManagerSettings settings = {}) {
+                                    quillon::UIManagerSettings settings = {},
+                                    std::function<void(quillon::UIManager&)> beforeAwake = nullptr) {
         auto* root = engine::SceneObject::Create("Canvas");
         root->SetLayer(engine::UILayer);
         root->AddComponent<engine::Canvas>();
         root->AddComponent<engine::CanvasScaler>();
         root->AddComponent<engine::CanvasGroup>();
         settings.UiConfig = std::move(config);
+        if (beforeAwake) root->SetActive(false);
         manager = root->AddComponent<quillon::UIManager>(settings);
+        if (beforeAwake) {
+            beforeAwake(*manager);
+            root->SetActive(true);
+        }
         return manager.Get();
     }
 

@@ -4,6 +4,10 @@
 namespace uitest {
 namespace {
 
+class PanelR : public Recording<quillon::UIWindowDependentPanel> {};
+// Derives from a listed type, which does not make it listed.
+class PanelQChild : public PanelQ {};
+
 class UITransitions : public UITest {
 protected:
     void SetUp() override {
@@ -12,7 +16,11 @@ protected:
         config->UIEntities = {
             Entity(Template<WindowA>("A", [](WindowA& w) { w.SetAccompanyingPanels({typeid(PanelP)}); })),
             Entity(Template<WindowB>("B", [](WindowB& w) { w.SetAccompanyingPanels({typeid(PanelQ)}); })),
-            Entity(Template<PanelP>("P")), Entity(Template<PanelQ>("Q")), Entity(Template<PopUp>("Pop"))};
+            Entity(Template<PanelP>("P")),
+            Entity(Template<PanelQ>("Q")),
+            Entity(Template<PopUp>("Pop")),
+            Entity(Template<PanelR>("R")),
+            Entity(Template<PanelQChild>("QChild"))};
         MakeManager(config);
         a = manager->ResolveUIEntity<WindowA>();
         b = manager->ResolveUIEntity<WindowB>();
@@ -61,6 +69,19 @@ TEST_F(UITransitions, CloseThenOpenSwitchesUnderCover) {
     // A stays on the stack below B.
     Start(manager->HideCurrentWindow(false));
     EXPECT_EQ(Current(), a);
+}
+
+// Shown: P (with A), Q and QChild (window-dependent) and Pop (a pop-up). The next window lists
+// Q, R (registered, not shown) and a type without an instance.
+TEST_F(UITransitions, PanelSetsSplitTheShownWindowDependentPanelsByTheNextWindowsExactList) {
+    Start(manager->ShowPanel<PanelQ>(false));
+    Start(manager->ShowPanel<PanelQChild>(false));
+    b->SetAccompanyingPanels({typeid(PanelQ), typeid(PanelR), typeid(PanelDefault)});
+    transition->script = {"sets", "close", "task", "open"};
+    Start(manager->ShowWindowWithTransition<WindowB>("Cross"));
+    EXPECT_EQ(transition->closing, (std::vector<std::string>{"P", "QChild"}));
+    EXPECT_EQ(transition->staying, (std::vector<std::string>{"Q"}));
+    EXPECT_EQ(transition->opening, (std::vector<std::string>{"R"}));
 }
 
 TEST_F(UITransitions, ATransitionThatNeverOpensLeavesTheOldWindowCurrent) {
