@@ -2,7 +2,9 @@
 
 #include <typeindex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/core/extensions/TypeName.h"
 #include "framework/ecs/EcsWorld.h"
 
 namespace quillon {
@@ -18,6 +20,20 @@ void RegisterSystemsAutomatically(const std::vector<SystemClass>& classes) {
         }
         systemClass.addTo(world->GetSceneObject());
     }
+}
+
+namespace {
+struct StartUpState {
+    bool ran = false;
+};
+}  // namespace
+
+bool RunSystemsStartUp(const std::vector<SystemClass>& classes) {
+    StartUpState* state = engine::Engine::CurrentScoped<StartUpState>();
+    if (!state || state->ran) return false;
+    state->ran = true;
+    RegisterSystemsAutomatically(classes);
+    return true;
 }
 
 }  // namespace quillon

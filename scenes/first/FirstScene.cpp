@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "scenes/systems/GameSystems.h"
 
 namespace scenes {
 
@@ -20,10 +21,16 @@ void BuildTitle(engine::Scene&) {
 }
 }  // namespace
 
-void RegisterScenes(engine::Application& app) {
-    auto& scenes = app.GetEngine().Scenes();
-    scenes.Register("Loading", BuildTitle);
+void RegisterScenes(engine::SceneManager& scenes, std::vector<quillon::SystemClass> systems) {
+    scenes.Register("Loading", [systems = std::move(systems)](engine::Scene& scene) {
+        BuildTitle(scene);
+        quillon::RunSystemsStartUp(systems);
+    });
     scenes.LoadScene("Loading");
+}
+
+void RegisterScenes(engine::Application& app) {
+    RegisterScenes(app.GetEngine().Scenes(), GameSystemClasses());
 }
 
 }  // namespace scenes

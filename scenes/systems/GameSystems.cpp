@@ -1,0 +1,10 @@
+#include "scenes/systems/GameSystems.h"
+
+namespace scenes {
+
+std::vector<quillon::SystemClass> GameSystemClasses() {
+    // The game layer has no systems yet.
+    return {};
+}
+
+}  // namespace scenes
