@@ -1,11 +1,11 @@
 #include "framework/ui/UIConfig.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "framework/core/types/TextFile.h"
 #include "framework/ui/UIEntity.h"
 #include "framework/ui/UITransition.h"
 
@@ -152,12 +152,12 @@ std::shared_ptr<UIConfig> UIConfig::FromJson(const nlohmann::ordered_json& json,
 }
 
 std::shared_ptr<UIConfig> UIConfig::Load(const std::string& path, const UITemplateCatalog& catalog) {
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
         engine::Log::Error("[UIConfig]: can't read " + path);
         return nullptr;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(in, nullptr, false);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::Error("[UIConfig]: " + path + " is not valid JSON.");
         return nullptr;

@@ -1,9 +1,9 @@
 #include "framework/core/input/MInputSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/core/types/TextFile.h"
 
 namespace quillon {
 namespace {
@@ -24,12 +24,12 @@ bool Read(const nlohmann::json& json, const char* key, T& field, const std::stri
 }  // namespace
 
 std::optional<MInputSettings> MInputSettings::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
         engine::Log::Error("[MInput]: " + path + " can't be read");
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error("[MInput]: " + path + " is not a JSON object");
         return std::nullopt;

@@ -1,4 +1,5 @@
 // Reading the configuration from JSON and checking its templates.
+#include <filesystem>
 #include <fstream>
 
 #include "UITestFixture.h"
@@ -88,6 +89,20 @@ TEST_F(UIConfigRead, UnreadableOrMalformedFilesAnswerNull) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not valid JSON"));
     EXPECT_FALSE(Read(R"({"UIEntities": {"Prefab": "A"}})"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[UIConfig]: ui.json: UIEntities should be a list."));
+}
+
+// A folder of that name, and a file whose read fails (the process's own memory at offset 0).
+TEST_F(UIConfigRead, AnUnreadableFileIsOneLoggedLineAndAnswersNull) {
+    const std::string folder = std::string(RICH_TEST_BINARY_DIR) + "/ui_config_folder.json";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> unreadable{folder};
+    if (std::filesystem::exists("/proc/self/mem")) unreadable.emplace_back("/proc/self/mem");
+    for (const std::string& path : unreadable) {
+        engine::LogCapture log;
+        EXPECT_FALSE(quillon::UIConfig::Load(path, catalog)) << path;
+        ASSERT_EQ(log.Lines().size(), 1u) << path;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[UIConfig]: can't read " + path));
+    }
 }
 
 }  // namespace

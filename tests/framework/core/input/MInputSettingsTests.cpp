@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/input/MInputSettings.h"
@@ -43,5 +44,22 @@ TEST(MInputSettingsTest, ABadFileOrFieldIsLoggedByNameAndGivesNothing) {
     EXPECT_FALSE(MInputSettings::Load("/nonexistent/minput.json"));
     std::filesystem::remove(wrongType);
     std::filesystem::remove(broken);
+    engine::Log::SetStderr(true);
+}
+
+// A folder of that name, and a file whose read fails (the process's own memory at offset 0).
+TEST(MInputSettingsTest, AnUnreadableFileIsOneLoggedLineAndGivesNothing) {
+    engine::Log::SetStderr(false);
+    const auto folder = std::filesystem::path(RICH_TEST_BINARY_DIR) / "minput_folder.json";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> unreadable{folder.string()};
+    if (std::filesystem::exists("/proc/self/mem")) unreadable.emplace_back("/proc/self/mem");
+    for (const auto& path : unreadable) {
+        engine::LogCapture log;
+        EXPECT_FALSE(MInputSettings::Load(path)) << path;
+        ASSERT_EQ(log.Lines().size(), 1u) << path;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[MInput]: " + path + " can't be read"));
+    }
+    std::filesystem::remove_all(folder);
     engine::Log::SetStderr(true);
 }
