@@ -3,6 +3,7 @@
 
 #include <array>
 #include <list>
+#include <map>
 #include <vector>
 
 #include "engine/async/Awaiters.h"
@@ -130,6 +131,25 @@ TEST(ListExtensionTest, SwapAndShuffleKeepTheElements) {
     quillon::IListExtension::Shuffle(list);
     std::sort(list.begin(), list.end());
     EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+}
+
+// Every order of four elements comes out about equally often: a shuffle that leaves the list
+// as it is, or one that favours some orders (a swap with any index, a draw that skips the last
+// place), falls far outside the bounds.
+TEST(ListExtensionTest, ShuffleReachesEveryOrderEvenly) {
+    quillon::IListExtension::Generator().seed(20261227);
+    std::map<std::vector<int>, int> seen;
+    constexpr int kRounds = 24 * 200;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<int> list{0, 1, 2, 3};
+        quillon::IListExtension::Shuffle(list);
+        ++seen[list];
+    }
+    EXPECT_EQ(seen.size(), 24u);
+    for (const auto& [order, count] : seen) {
+        EXPECT_GT(count, 140) << testing::PrintToString(order);
+        EXPECT_LT(count, 260) << testing::PrintToString(order);
+    }
 }
 
 TEST(LayerMaskExtensionsTest, LayersWrapAtThirtyTwoAndFromIntsDropsTheOldBits) {

@@ -141,3 +141,23 @@ TEST_F(BakerTest, WithoutClipsOrWithoutASkinnedMeshNothingIsMade) {
     EXPECT_TRUE(RenderTexture::Live().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no skinned mesh"));
 }
+
+// Each fault is one error line; what can still be baked is.
+TEST_F(BakerTest, WithoutTheInfoGeneratorNothingBakesAndAnEntryWithoutAClipIsSkipped) {
+    baker->InfoTexGen = nullptr;
+    baker->ClipsInfos = {{Slide("idle", 1.0f), true}};
+    {
+        LogCapture log;
+        baker->Bake();
+        EXPECT_EQ(log.Count("VATTextureBaker: InfoTexGen is not set"), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(RenderTexture::Live().empty());
+    }
+    baker->InfoTexGen = quillon::MakeVertexAnimationInfoTexGen();
+    baker->ClipsInfos = {{nullptr, true}, {Slide("idle", 1.0f), true}};
+    LogCapture log;
+    baker->Bake();
+    EXPECT_EQ(log.Count("VATTextureBaker: a clip entry has no clip; skipped"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(RenderTexture::FindLive("Runner_idle_posTex"), nullptr);
+}
