@@ -15,14 +15,11 @@
 #include "engine/render/ImageEncoding.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
+#include "services/core/InstanceSlot.h"
 
 namespace orvik {
 
 namespace {
-struct CaptureSlot {
-    std::unique_ptr<CaptureTools> instance;
-};
-
 // World box of a sprite renderer: the sprite's size in units, scaled, placed by its pivot.
 std::optional<engine::Bounds> RendererBounds(engine::SceneObject& obj) {
     auto* renderer = obj.GetComponent<engine::SpriteRenderer>();
@@ -67,10 +64,7 @@ bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 CaptureTools* CaptureTools::Instance() {
-    auto* slot = engine::Engine::CurrentScoped<CaptureSlot>();
-    if (!slot) return nullptr;
-    if (!slot->instance) slot->instance = std::make_unique<CaptureTools>();
-    return slot->instance.get();
+    return InstanceSlot<CaptureTools>::FindOrMake();
 }
 
 void CaptureTools::ChangeObjLayer(engine::SceneObject* obj, int layer) {

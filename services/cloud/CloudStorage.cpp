@@ -8,22 +8,14 @@
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
 #include "services/cloud/CloudStorageSignature.h"
+#include "services/core/InstanceSlot.h"
 #include "services/core/ServiceSettings.h"
 #include "services/time/DeviceClock.h"
 
 namespace orvik {
 
-namespace {
-struct CloudSlot {
-    std::unique_ptr<CloudStorage> instance;
-};
-}  // namespace
-
 CloudStorage* CloudStorage::Instance() {
-    auto* slot = engine::Engine::CurrentScoped<CloudSlot>();
-    if (!slot) return nullptr;
-    if (!slot->instance) slot->instance = std::make_unique<CloudStorage>();
-    return slot->instance.get();
+    return InstanceSlot<CloudStorage>::FindOrMake();
 }
 
 CloudStorage::CloudStorage()

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "services/core/InstanceSlot.h"
 
 namespace orvik {
 
@@ -17,40 +18,31 @@ class ServiceSingleton : public engine::Behaviour {
 public:
     // The live instance; null only when no engine runs.
     static T* Instance() {
-        auto* slot = Slot();
-        if (!slot) return nullptr;
-        if (!slot->instance) {
-            if (T* found = engine::Engine::Current()->Scenes().template FindFirstActiveOfType<T>()) {
-                slot->instance = found;
-            } else {
-                engine::SceneObject* object = engine::SceneObject::Create(T::ObjectName);
-                object->AddComponent<T>();  // its creation hook fills the slot
-            }
-        }
-        return slot->instance.Get();
+        return Slot::FindOrMake([]() -> T* {
+            if (T* found = engine::Engine::Current()->Scenes().template FindFirstActiveOfType<T>())
+                return found;
+            engine::SceneObject* object = engine::SceneObject::Create(T::ObjectName);
+            return object->AddComponent<T>();  // its creation hook fills the slot
+        });
     }
 
 protected:
     // Derived classes that need their own creation hook call this first and stop when it
     // answers false (this copy is being removed).
     bool ClaimSlot() {
-        auto* slot = Slot();
-        if (!slot) return false;
-        if (slot->instance && slot->instance.Get() != this) {
+        T* held = Slot::Find();
+        if (held && held != this) {
             engine::SceneObject::Destroy(&GetSceneObject());
             return false;
         }
-        slot->instance = static_cast<T*>(this);
+        if (!Slot::Hold(static_cast<T*>(this))) return false;
         engine::SceneObject::DontDestroyOnLoad(&GetSceneObject());
         return true;
     }
     void Awake() override { ClaimSlot(); }
 
 private:
-    struct SlotState {
-        engine::Ref<T> instance;
-    };
-    static SlotState* Slot() { return engine::Engine::CurrentScoped<SlotState>(); }
+    using Slot = InstanceSlot<T>;
 };
 
 }  // namespace orvik

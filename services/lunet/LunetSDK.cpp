@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
+#include "services/core/InstanceSlot.h"
 #include "services/core/ServiceSettings.h"
 #include "services/crypto/Crypto.h"
 #include "services/time/DeviceClock.h"
@@ -14,13 +15,7 @@
 namespace orvik {
 
 namespace {
-struct LunetSlot {
-    engine::Ref<LunetSDK> inst;
-    bool inited = false;
-};
-LunetSlot* Slot() {
-    return engine::Engine::CurrentScoped<LunetSlot>();
-}
+using Slot = InstanceSlot<LunetSDK>;
 
 // The clear request as logged: login codes are credentials and never reach the log.
 std::string Loggable(const LunetSDK::Json& jo) {
@@ -45,23 +40,21 @@ AppConst* AppConst::Current() {
 }
 
 void LunetSDK::Init() {
-    auto* slot = Slot();
-    if (!slot) return;
+    if (!engine::Engine::Current()) return;
     engine::SceneObject* object = engine::SceneObject::Create("LunetSDK");
     engine::SceneObject::DontDestroyOnLoad(object);
-    object->AddComponent<LunetSDK>();
-    slot->inited = true;
+    object->AddComponent<LunetSDK>();  // its creation hook fills the slot
 }
 
 LunetSDK* LunetSDK::Inst() {
-    auto* slot = Slot();
-    if (!slot) return nullptr;
-    if (!slot->inst) Init();
-    return slot->inst.Get();
+    return Slot::FindOrMake([]() -> LunetSDK* {
+        Init();
+        return Slot::Find();
+    });
 }
 
 void LunetSDK::Awake() {
-    if (auto* slot = Slot()) slot->inst = this;
+    Slot::Hold(this);
 }
 
 void LunetSDK::LunetInit(Action action) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "services/core/InstanceSlot.h"
 #include "services/crypto/Crypto.h"
 #include "services/psdk/PSDKImp.h"
 #include "services/time/DeviceClock.h"
@@ -11,43 +12,60 @@
 namespace orvik {
 
 namespace {
-struct PsdkSlot {
-    std::unique_ptr<PSDK> instance;
-};
-PsdkSlot* Slot() {
-    return engine::Engine::CurrentScoped<PsdkSlot>();
-}
+using Slot = InstanceSlot<PSDK>;
 
 void Named(const char* operation) {
     engine::Log::Info(std::string("=======") + operation + "======");
 }
-void Answer(const PTextCallback& callback, bool ok, const std::string& text) {
-    if (callback) callback(ok, text);
+
+// What an operation answers itself when no implementation is there.
+struct TextAnswer {
+    bool ok;
+    const char* text;
+    void operator()(const PTextCallback& callback) const { callback(ok, text); }
+};
+struct EmptyDictAnswer {
+    void operator()(const PDictCallback& callback) const { callback(false, PDict::object()); }
+};
+struct NoAnswer {
+    template <typename Callback>
+    void operator()(const Callback&) const {}
+};
+constexpr TextAnswer NoSdk{false, "NO SDK"};
+constexpr TextAnswer CannotUseSdk{false, "DontCanSDKUse"};
+
+// Names the operation, then hands the call with its callback to the implementation, or answers
+// the callback itself when there is none. A null callback is never called.
+template <typename Callback, typename Answer, typename Member, typename... Leading>
+void ForwardOrAnswer(IPSDK* implementation, const char* operation, Callback callback, const Answer& answer,
+                     Member member, const Leading&... leading) {
+    Named(operation);
+    if (implementation)
+        (implementation->*member)(leading..., std::move(callback));
+    else if (callback)
+        answer(callback);
 }
 }  // namespace
 
 PSDK::PSDK() : lastShowTimeInterstitial(DeviceClock::UnixSeconds()) {}
 
 PSDK* PSDK::Init(const PDict& data) {
-    auto* slot = Slot();
-    if (!slot) return nullptr;
-    if (slot->instance) return slot->instance.get();
-    slot->instance = std::make_unique<PSDK>();
-    PSDK* facade = slot->instance.get();
-    try {
-        facade->_PSDKImp = std::make_unique<PSDKImp>();
-        facade->_PSDKImp->InitSDK(data);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("====PSDK Init error====") + e.what());
-    } catch (...) {
-        engine::Log::Error("====PSDK Init error====unknown exception");
-    }
-    return facade;
+    return Slot::FindOrMake([&data] {
+        auto facade = std::make_unique<PSDK>();
+        try {
+            facade->_PSDKImp = std::make_unique<PSDKImp>();
+            facade->_PSDKImp->InitSDK(data);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("====PSDK Init error====") + e.what());
+        } catch (...) {
+            engine::Log::Error("====PSDK Init error====unknown exception");
+        }
+        return facade;
+    });
 }
 
 PSDK* PSDK::Instance() {
-    auto* slot = Slot();
-    return slot ? slot->instance.get() : nullptr;
+    return Slot::Find();
 }
 
 std::string PSDK::GetGameVersion() {
@@ -62,24 +80,19 @@ std::string PSDK::GetAppId() {
 }
 
 void PSDK::GetOpenid(const std::string& appid, PTextCallback callback) {
-    Named("GetOpenid");
-    if (_PSDKImp)
-        _PSDKImp->GetOpenid(appid, std::move(callback));
-    else
-        Answer(callback, false, "");
+    ForwardOrAnswer(_PSDKImp.get(), "GetOpenid", std::move(callback), TextAnswer{false, ""},
+                    &IPSDK::GetOpenid, appid);
 }
 
+// The rewarded video's own answer without an implementation is a success, as the callers expect.
 void PSDK::AdShowRewardVideo(PTextCallback callback) {
-    Named("AdShowRewardVideo");
-    if (_PSDKImp)
-        _PSDKImp->AdShowRewardVideo(std::move(callback));
-    else
-        Answer(callback, true, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "AdShowRewardVideo", std::move(callback), TextAnswer{true, "NO SDK"},
+                    &IPSDK::AdShowRewardVideo);
 }
 
 void PSDK::AdShowInterstitial(double stepTime, PTextCallback callback) {
     if (!_PSDKImp) {
-        Answer(callback, false, "NO SDK");
+        if (callback) NoSdk(callback);
         return;
     }
     const double now = DeviceClock::UnixSeconds();
@@ -93,19 +106,11 @@ void PSDK::AdShowInterstitial(double stepTime, PTextCallback callback) {
 }
 
 void PSDK::StartRec(PTextCallback callback) {
-    Named("StartRec");
-    if (_PSDKImp)
-        _PSDKImp->StartRec(std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "StartRec", std::move(callback), NoSdk, &IPSDK::StartRec);
 }
 
 void PSDK::StopRec(PTextCallback callback) {
-    Named("StopRec");
-    if (_PSDKImp)
-        _PSDKImp->StopRec(std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "StopRec", std::move(callback), NoSdk, &IPSDK::StopRec);
 }
 
 int PSDK::GetRecTime() {
@@ -118,85 +123,53 @@ bool PSDK::CanShareVideo() {
 }
 
 void PSDK::ShareVideo(const PDict& data, PTextCallback callback) {
-    Named("ShareVideo");
-    if (_PSDKImp)
-        _PSDKImp->ShareVideo(data, std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "ShareVideo", std::move(callback), NoSdk, &IPSDK::ShareVideo, data);
 }
 
 void PSDK::ShareMessage(const PDict& data, PTextCallback callback) {
-    Named("ShareMessage");
-    if (_PSDKImp)
-        _PSDKImp->ShareMessage(data, std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "ShareMessage", std::move(callback), NoSdk, &IPSDK::ShareMessage, data);
 }
 
 void PSDK::GetUserInfo(const PDict& data, PDictCallback callback) {
-    Named("GetUserInfo");
-    if (_PSDKImp)
-        _PSDKImp->GetUserInfo(data, std::move(callback));
-    else if (callback)
-        callback(false, PDict::object());
+    ForwardOrAnswer(_PSDKImp.get(), "GetUserInfo", std::move(callback), EmptyDictAnswer{},
+                    &IPSDK::GetUserInfo, data);
 }
 
 void PSDK::GetLaunchOptions(PDictCallback callback) {
-    Named("GetLaunchOptions");
-    if (_PSDKImp)
-        _PSDKImp->GetLaunchOptions(std::move(callback));
-    else if (callback)
-        callback(false, PDict::object());
+    ForwardOrAnswer(_PSDKImp.get(), "GetLaunchOptions", std::move(callback), EmptyDictAnswer{},
+                    &IPSDK::GetLaunchOptions);
 }
 
 void PSDK::ShowRank(const PDict& data, PTextCallback callback) {
-    Named("ShowRank");
-    if (_PSDKImp)
-        _PSDKImp->ShowRank(data, std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "ShowRank", std::move(callback), NoSdk, &IPSDK::ShowRank, data);
 }
 
 void PSDK::SetRankData(const PDict& data, PTextCallback callback) {
-    Named("SetRankData");
-    if (_PSDKImp)
-        _PSDKImp->SetRankData(data, std::move(callback));
-    else
-        Answer(callback, false, "NO SDK");
+    ForwardOrAnswer(_PSDKImp.get(), "SetRankData", std::move(callback), NoSdk, &IPSDK::SetRankData, data);
 }
 
 void PSDK::DYCheckFromSideBar(PTextCallback callback) {
-    Named("DYCheckFromSideBar");
-    if (_PSDKImp)
-        _PSDKImp->DYCheckFromSideBar(std::move(callback));
-    else
-        Answer(callback, false, "DontCanSDKUse");
+    ForwardOrAnswer(_PSDKImp.get(), "DYCheckFromSideBar", std::move(callback), CannotUseSdk,
+                    &IPSDK::DYCheckFromSideBar);
 }
 
 void PSDK::DYCheckSideBar(PTextCallback callback) {
-    Named("DYCheckSideBar");
-    if (_PSDKImp)
-        _PSDKImp->DYCheckSideBar(std::move(callback));
-    else
-        Answer(callback, false, "DontCanSDKUse");
+    ForwardOrAnswer(_PSDKImp.get(), "DYCheckSideBar", std::move(callback), CannotUseSdk,
+                    &IPSDK::DYCheckSideBar);
 }
 
 void PSDK::DYStartToSideBar(PTextCallback callback) {
-    Named("DYStartToSideBar");
-    if (_PSDKImp)
-        _PSDKImp->DYStartToSideBar(std::move(callback));
-    else
-        Answer(callback, false, "DontCanSDKUse");
+    ForwardOrAnswer(_PSDKImp.get(), "DYStartToSideBar", std::move(callback), CannotUseSdk,
+                    &IPSDK::DYStartToSideBar);
 }
 
+// Show and hide notifications come only from a platform; without one nobody is told.
 void PSDK::OnShow(PDictCallback callback) {
-    Named("OnShow");
-    if (_PSDKImp) _PSDKImp->OnShow(std::move(callback));
+    ForwardOrAnswer(_PSDKImp.get(), "OnShow", std::move(callback), NoAnswer{}, &IPSDK::OnShow);
 }
 
 void PSDK::OnHide(std::function<void()> callback) {
-    Named("OnHide");
-    if (_PSDKImp) _PSDKImp->OnHide(std::move(callback));
+    ForwardOrAnswer(_PSDKImp.get(), "OnHide", std::move(callback), NoAnswer{}, &IPSDK::OnHide);
 }
 
 void PSDK::Vibrate(int type) {

@@ -1,5 +1,6 @@
 #include "services/psdk/PSDK.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,62 @@ TEST_F(PSDKTest, TheHostRefusesOrNeverAnswers) {
     EXPECT_FALSE(answers[1].ok || answers[2].ok);
     EXPECT_FALSE(psdk.CanShareVideo());
     EXPECT_EQ(psdk.GetGameVersion(), "1.0.0");
+}
+
+struct BareCase {
+    const char* operation;
+    std::function<void(PSDK&, orvik::PTextCallback)> call;
+    Answer expected;
+};
+
+TEST_F(PSDKTest, WithoutAnImplementationEachOperationAnswersItselfAtOnce) {
+    PSDK bare;  // a facade whose implementation could not be made
+    ASSERT_FALSE(bare.CanSDKUse());
+    const PDict none = PDict::object();
+    const BareCase cases[] = {
+        {"GetOpenid", [](PSDK& p, auto cb) { p.GetOpenid("app", cb); }, {false, ""}},
+        {"AdShowRewardVideo", [](PSDK& p, auto cb) { p.AdShowRewardVideo(cb); }, {true, "NO SDK"}},
+        {"StartRec", [](PSDK& p, auto cb) { p.StartRec(cb); }, {false, "NO SDK"}},
+        {"StopRec", [](PSDK& p, auto cb) { p.StopRec(cb); }, {false, "NO SDK"}},
+        {"ShareVideo", [&](PSDK& p, auto cb) { p.ShareVideo(none, cb); }, {false, "NO SDK"}},
+        {"ShareMessage", [&](PSDK& p, auto cb) { p.ShareMessage(none, cb); }, {false, "NO SDK"}},
+        {"ShowRank", [&](PSDK& p, auto cb) { p.ShowRank(none, cb); }, {false, "NO SDK"}},
+        {"SetRankData", [&](PSDK& p, auto cb) { p.SetRankData(none, cb); }, {false, "NO SDK"}},
+        {"DYCheckFromSideBar", [](PSDK& p, auto cb) { p.DYCheckFromSideBar(cb); }, {false, "DontCanSDKUse"}},
+        {"DYCheckSideBar", [](PSDK& p, auto cb) { p.DYCheckSideBar(cb); }, {false, "DontCanSDKUse"}},
+        {"DYStartToSideBar", [](PSDK& p, auto cb) { p.DYStartToSideBar(cb); }, {false, "DontCanSDKUse"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        answers.clear();
+        LogCapture log;
+        c.call(bare, Into());
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].ok, c.expected.ok);
+        EXPECT_EQ(answers[0].text, c.expected.text);
+        EXPECT_TRUE(log.Contains(std::string("=======") + c.operation + "======"));
+        c.call(bare, nullptr);  // a null callback is simply not called
+    }
+
+    int dictionaryAnswers = 0;
+    auto dictionary = [&](bool ok, const PDict& d) {
+        ++dictionaryAnswers;
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(d.is_object() && d.empty());
+    };
+    bare.GetUserInfo(none, dictionary);
+    bare.GetLaunchOptions(dictionary);
+    EXPECT_EQ(dictionaryAnswers, 2);
+    answers.clear();
+    bare.AdShowInterstitial(0, Into());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].text, "NO SDK");
+
+    bool told = false;
+    bare.OnShow([&](bool, const PDict&) { told = true; });
+    bare.OnHide([&] { told = true; });
+    Step(3);
+    EXPECT_FALSE(told);
 }
 
 // The plugin itself, seen through a presenter as the overlay sees it.
