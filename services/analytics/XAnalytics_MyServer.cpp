@@ -8,6 +8,7 @@
 #include "services/analytics/XAnalytics.h"
 #include "services/core/ServiceSettings.h"
 #include "services/net/HttpUtils.h"
+#include "services/net/ReplyLimits.h"
 
 namespace orvik {
 
@@ -67,8 +68,8 @@ void XAnalytics_MyServer::SendEvent(const std::string& action, const XDict& cust
                     entries += "[" + key + ", " + PlainText(value) + "]";
                 }
                 engine::Log::Info("====XAnalytics MyServer SendEvent==action:" + action +
-                                  "==appid:" + self->GetAppid() + "==data:<" + entries +
-                                  ">==state:" + (ok ? "True" : "False") + "==resDate:" + text + "==");
+                                  "==appid:" + self->GetAppid() + "==data:<" + entries + ">==state:" +
+                                  (ok ? "True" : "False") + "==resDate:" + LoggedText(text) + "==");
             });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("====XAnalytics MyServer SendEvent error: ") + e.what() + "====");

@@ -10,6 +10,7 @@
 #include "services/cloud/CloudStorageSignature.h"
 #include "services/core/InstanceSlot.h"
 #include "services/core/ServiceSettings.h"
+#include "services/net/ReplyLimits.h"
 #include "services/time/DeviceClock.h"
 
 namespace orvik {
@@ -59,6 +60,7 @@ std::unique_ptr<engine::WebRequest> CloudStorage::BuildPut(const std::string& _o
     request->SetHeader("Content-Length", length);
     request->SetHeader("x-oss-date", UtcGMT);
     request->SetHeader("Authorization", Authorization("PUT", contentType, "", resource, UtcGMT));
+    request->SetMaxResponseBytes(MaxReplyBytes);
     return request;
 }
 

@@ -8,12 +8,14 @@
 #include "services/core/ServiceSettings.h"
 #include "services/net/HttpModel.h"
 #include "services/net/HttpUtils.h"
+#include "services/net/JsonInteger.h"
+#include "services/net/ReplyLimits.h"
 #include "services/psdk/PSDK.h"
 
 namespace orvik {
 
 void from_json(const nlohmann::json& j, DyCheckManager::DyCheck::conf& c) {
-    if (auto it = j.find("rv"); it != j.end() && !it->is_null()) c.rv = it->get<std::int32_t>();
+    if (auto it = j.find("rv"); it != j.end() && !it->is_null()) c.rv = ReadInteger<std::int32_t>(*it);
 }
 void from_json(const nlohmann::json& j, DyCheckManager::DyCheck& d) {
     if (auto it = j.find("cf"); it != j.end() && !it->is_null())
@@ -43,7 +45,7 @@ engine::Routine DyCheckManager::GetDyCheck() {
 void DyCheckManager::OnReply(bool success, const std::string& text) {
     if (!success) {
         IsDyCheck = false;
-        engine::Log::Warning("======获取数据失败======" + text);
+        engine::Log::Warning("======获取数据失败======" + LoggedText(text));
         return;
     }
     try {
@@ -54,7 +56,7 @@ void DyCheckManager::OnReply(bool success, const std::string& text) {
         IsDyCheck = rv == 1;
     } catch (const std::exception& e) {
         IsDyCheck = false;
-        engine::Log::Warning(std::string("======获取数据失败======") + e.what());
+        engine::Log::Warning("======获取数据失败======" + LoggedText(e.what()));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "services/core/InstanceSlot.h"
 #include "services/core/ServiceSettings.h"
 #include "services/crypto/Crypto.h"
+#include "services/net/JsonInteger.h"
+#include "services/net/ReplyLimits.h"
 #include "services/time/DeviceClock.h"
 
 namespace orvik {
@@ -117,8 +119,13 @@ engine::Routine LunetSDK::Login(std::optional<ByteLoginInfo> loginInfo, Action a
     Callback done = [](const Json* data) {
         if (!data || !data->is_object()) return;
         AppConst& a = *AppConst::Current();
-        if (auto it = data->find("user_id"); it != data->end() && it->is_number_integer())
-            a.user_id = it->get<std::int32_t>();
+        if (auto it = data->find("user_id"); it != data->end() && it->is_number()) {
+            try {
+                a.user_id = ReadInteger<std::int32_t>(*it);
+            } catch (const std::out_of_range& e) {
+                engine::Log::Error(std::string("LunetSDK: the login's user_id is kept: ") + e.what());
+            }
+        }
         if (data->contains("channel")) a.channel = Text(*data, "channel");
         engine::Log::Info("lunet后台登录成功！");
     };
@@ -234,6 +241,7 @@ engine::Routine LunetSDK::Post(std::string path, Json jo, Callback callback) {
     std::string body;
     auto request = std::make_unique<engine::WebRequest>("POST", url);
     request->SetTimeout(TimeoutSeconds);
+    request->SetMaxResponseBytes(MaxReplyBytes);
     request->SetHeader("Content-Type", "application/json;charset=utf-8");
     if (hasBody && !isAuth) {
         if (!HasSession()) {
@@ -253,11 +261,13 @@ engine::Routine LunetSDK::Post(std::string path, Json jo, Callback callback) {
     r->Send();
     co_await engine::WaitUntil([r] { return r->IsDone(); });
     if (!r->Succeeded()) {
-        engine::Log::Error(path + "请求error : " + r->Error());
+        engine::Log::Error(path + "请求error : " + LoggedText(r->Error()));
         if (callback) callback(nullptr);
         co_return;
     }
-    engine::Log::Info(isAuth ? path + "请求成功 : " : path + "请求成功 : " + r->Text());
+    // The reply's status and size only: bodies carry session secrets and can be large.
+    engine::Log::Info(path + "请求成功 : HTTP " + std::to_string(r->ResponseCode()) + ", " +
+                      std::to_string(r->Text().size()) + " bytes");
     Json reply = Json::parse(r->Text(), nullptr, false);
     if (reply.is_object() && reply.contains("data")) {
         if (callback) callback(&reply["data"]);

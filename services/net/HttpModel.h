@@ -11,7 +11,7 @@ struct HttpModel {
     std::int32_t status = 0;
     std::optional<T> data;
 
-    // Missing envelope: nullopt; malformed JSON or mistyped fields throw.
+    // Missing envelope: nullopt; malformed JSON, mistyped fields or numbers that do not fit throw.
     static std::optional<HttpModel> Parse(const std::string& text) {
         auto json = orvik::detail::ParseEnvelopeJson(text);
         if (!json) return std::nullopt;

@@ -5,11 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
+
+#include "services/net/JsonInteger.h"
 
 namespace orvik {
 
 namespace detail {
-// An empty or "null" text is a missing envelope; malformed JSON throws nlohmann::json::exception.
+// An empty or "null" text is a missing envelope; malformed JSON throws nlohmann::json::exception,
+// and a number that does not fit its field throws std::out_of_range.
 inline std::optional<nlohmann::json> ParseEnvelopeJson(const std::string& text) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
     nlohmann::json json = nlohmann::json::parse(text);
@@ -17,10 +21,15 @@ inline std::optional<nlohmann::json> ParseEnvelopeJson(const std::string& text) 
     if (!json.is_object()) throw std::invalid_argument("the reply is not a JSON object");
     return json;
 }
+// Integers are read strictly (JsonInteger.h): a number that does not fit fails the parse.
 template <typename T>
 void ReadField(const nlohmann::json& json, const char* key, std::optional<T>& into) {
     auto it = json.find(key);
-    if (it != json.end() && !it->is_null()) into = it->template get<T>();
+    if (it == json.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        into = ReadInteger<T>(*it);
+    else
+        into = it->template get<T>();
 }
 }  // namespace detail
 

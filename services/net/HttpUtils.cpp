@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/net/WebRequest.h"
+#include "services/net/ReplyLimits.h"
 
 namespace orvik {
 
@@ -9,6 +10,7 @@ void HttpUtils::Post(const std::string& url, std::optional<std::string> data, Ac
     std::string body = data && !data->empty() ? std::move(*data) : std::string("{}");
     auto request = engine::WebRequest::Post(url, std::move(body));
     request->SetTimeout(TimeoutSeconds);
+    request->SetMaxResponseBytes(MaxReplyBytes);
     request->SetHeader("content-type", "application/json;charset=utf-8");
     StartRoutine(Run(std::move(request), std::move(actionResult)));
 }
@@ -16,6 +18,7 @@ void HttpUtils::Post(const std::string& url, std::optional<std::string> data, Ac
 void HttpUtils::Get(const std::string& url, ActionResult actionResult) {
     auto request = engine::WebRequest::Get(url);
     request->SetTimeout(TimeoutSeconds);
+    request->SetMaxResponseBytes(MaxReplyBytes);
     StartRoutine(Run(std::move(request), std::move(actionResult)));
 }
 

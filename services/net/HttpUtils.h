@@ -1,7 +1,8 @@
 #pragma once
 // The one JSON-over-HTTP client of the game service. Each call sends one request and answers
 // once, in a later frame on the main thread: true with the reply body, or false with the
-// transport's error text (an HTTP error status included; its body is not handed on).
+// transport's error text (an HTTP error status included; its body is not handed on). A reply
+// larger than MaxReplyBytes (ReplyLimits.h) fails with "Response too large".
 #include <functional>
 #include <memory>
 #include <optional>

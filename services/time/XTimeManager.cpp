@@ -6,6 +6,7 @@
 #include "services/core/ServiceSettings.h"
 #include "services/net/HttpRespModel.h"
 #include "services/net/HttpUtils.h"
+#include "services/net/ReplyLimits.h"
 #include "services/time/DeviceClock.h"
 
 namespace orvik {
@@ -42,7 +43,7 @@ void XTimeManager::OnReply(bool success, const std::string& text) {
         if (model && model->ok == "1" && model->time > 10000)
             _timeServer = model->time - WholeFrameRealtime();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("==从服务器获取时间失败:") + e.what() + "==");
+        engine::Log::Error("==从服务器获取时间失败:" + LoggedText(e.what()) + "==");
     }
 }
 

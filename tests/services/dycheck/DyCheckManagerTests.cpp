@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "services/ServicesFixture.h"
+#include "services/psdk/PSDK.h"
 #include "services/tools/XTools.h"
 
 namespace {
@@ -40,6 +41,47 @@ TEST_F(DyCheckTest, ReplyTable) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "======获取数据失败======"));
     EXPECT_TRUE(Check(Reply::Json(R"({"status":1,"data":{"cf":{"rv":1},"vs":""}})")));
     EXPECT_FALSE(Check(Reply::Json("{}", 500)));
+}
+
+TEST_F(DyCheckTest, ANumberThatDoesNotFitIsAnUnreadableReply) {
+    // 4294967297 read into 32 bits would wrap to 1 and flag the app for review.
+    const char* unfit[] = {
+        R"({"status":1,"data":{"cf":{"rv":4294967297},"vs":""}})",
+        R"({"status":4294967297,"data":{"cf":{"rv":1},"vs":""}})",
+        R"({"status":1,"data":{"cf":{"rv":1e300},"vs":""}})",
+        R"({"status":1,"data":{"cf":{"rv":1.5},"vs":""}})",
+    };
+    for (const char* reply : unfit) {
+        SCOPED_TRACE(reply);
+        EXPECT_TRUE(Check(Reply::Json(R"({"status":1,"data":{"cf":{"rv":1},"vs":""}})")));
+        LogCapture log;
+        EXPECT_FALSE(Check(Reply::Json(reply)));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "======获取数据失败======"));
+    }
+}
+
+TEST_F(DyCheckTest, ALongUnreadableReplyIsLoggedAsAShortPrefix) {
+    LogCapture log;
+    EXPECT_FALSE(Check(Reply::Json("\"" + std::string(100000, 'z'))));  // an unterminated string
+    bool warned = false;
+    for (auto& line : log.Lines()) {
+        EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 80);
+        warned |= line.text.find("======获取数据失败======") != std::string::npos;
+    }
+    EXPECT_TRUE(warned);
+}
+
+// Without a platform facade the check still goes out, with empty identity fields.
+class DyCheckWithoutFacadeTest : public services_test::ServicesTest {};
+
+TEST_F(DyCheckWithoutFacadeTest, SendsEmptyAppIdAndVersionAndReadsTheReply) {
+    ASSERT_EQ(orvik::PSDK::Instance(), nullptr);
+    service.SetReply("/common/ggc", Reply::Json(R"({"status":1,"data":{"cf":{"rv":1},"vs":""}})"));
+    DyCheckManager::Instance()->DyCheckStatus();
+    Step(13, 0.25);
+    ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/common/ggc") == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return DyCheckManager::Instance()->IsDyCheck; }));
+    EXPECT_EQ(service.Requests().back().body, R"({"appid":"","version":""})");
 }
 
 TEST_F(DyCheckTest, WaitsThreeSecondsOfGameTimeAndSendsAppIdAndVersion) {

@@ -124,6 +124,73 @@ TEST_F(LunetTest, RepliesWithoutDataAndSlowRepliesAnswerNone) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "hang请求error : Request timeout"));
 }
 
+TEST_F(LunetTest, RepliesAreLoggedByStatusAndSizeNeverByBody) {
+    const std::string login = R"({"data":{"user_id":42,"channel":"BODY-MARKER"}})";
+    service.SetReply("/v2/game/login", Reply::Json(login));
+    LogCapture log;
+    LunetSDK::Inst()->LunetInit(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/v2/attribution/dyReport") == 1; }));
+    StepIdle(20);
+    EXPECT_EQ(orvik::AppConst::Current()->channel, "BODY-MARKER");
+    EXPECT_TRUE(log.Contains("v2/game/login请求成功 : HTTP 200, " + std::to_string(login.size()) + " bytes"));
+    EXPECT_TRUE(log.Contains("v2/game/auth请求成功 : HTTP 200, "));
+    EXPECT_FALSE(log.Contains("BODY-MARKER"));
+}
+
+TEST_F(LunetTest, AReplyThatIsNotJsonCountsAsNoData) {
+    service.SetReply("/v2/game/auth", Reply::Garbage());
+    LogCapture log;
+    int actions = 0;
+    LunetSDK::Inst()->LunetInit([&] { ++actions; });
+    ASSERT_TRUE(StepUntil([&] { return actions == 1; }));
+    EXPECT_FALSE(LunetSDK::Inst()->HasSession());
+    EXPECT_TRUE(log.Contains(service.BaseUrl() + "/v2/game/auth无返回数据！"));
+
+    LunetSDK* sdk = LunetSDK::Inst();
+    service.SetReply("/odd", Reply::Json("[1,2"));
+    int none = 0;
+    sdk->StartRoutine(sdk->Post("odd", Json(), [&](const LunetSDK::Json* data) { none += data ? 0 : 1; }));
+    ASSERT_TRUE(StepUntil([&] { return none == 1; }));
+    EXPECT_TRUE(log.Contains(service.BaseUrl() + "/odd无返回数据！"));
+}
+
+TEST_F(LunetTest, WithoutASessionSecretARequestIsLoggedAndNotSent) {
+    LunetSDK* sdk = LunetSDK::Inst();
+    ASSERT_FALSE(sdk->HasSession());
+    LogCapture log;
+    int none = 0;
+    Json jo = Json::object();
+    jo["gid"] = "tt_qorvex";
+    sdk->StartRoutine(
+        sdk->Post("v2/game/update", jo, [&](const LunetSDK::Json* data) { none += data ? 0 : 1; }));
+    ASSERT_TRUE(StepUntil([&] { return none == 1; }));
+    StepIdle(20);
+    EXPECT_EQ(service.RequestCount("/v2/game/update"), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "v2/game/update请求error : no session secret"));
+
+    // A secret shorter than the 16 characters of the key is no session either.
+    service.SetReply("/v2/game/auth", Reply::Json(R"({"data":{"token":"tok-1","secret":"short"}})"));
+    sdk->StartRoutine(sdk->Authorization());
+    ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/v2/game/auth") == 1; }));
+    StepIdle(20);
+    sdk->StartRoutine(
+        sdk->Post("v2/game/update", jo, [&](const LunetSDK::Json* data) { none += data ? 0 : 1; }));
+    ASSERT_TRUE(StepUntil([&] { return none == 2; }));
+    StepIdle(20);
+    EXPECT_EQ(service.RequestCount("/v2/game/update"), 0u);
+}
+
+TEST_F(LunetTest, AUserIdThatDoesNotFitLeavesTheIdAndSaysSo) {
+    service.SetReply("/v2/game/login", Reply::Json(R"({"data":{"user_id":4294967338,"channel":"dy"}})"));
+    LogCapture log;
+    int actions = 0;
+    LunetSDK::Inst()->LunetInit([&] { ++actions; });
+    ASSERT_TRUE(StepUntil([&] { return actions == 1; }));
+    EXPECT_EQ(orvik::AppConst::Current()->user_id, 1);  // 4294967338 would wrap to 42
+    EXPECT_EQ(orvik::AppConst::Current()->channel, "dy");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "user_id is kept"));
+}
+
 TEST_F(LunetTest, VideoReportsSendOneOrTwoInOrder) {
     LunetSDK::Inst()->LunetInit(nullptr);
     ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/v2/attribution/dyReport") == 1; }));

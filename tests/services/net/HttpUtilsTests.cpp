@@ -1,6 +1,8 @@
 #include "services/net/HttpUtils.h"
 
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "services/ServicesFixture.h"
 #include "services/net/HttpModel.h"
 #include "services/net/HttpRespModel.h"
+#include "services/net/ReplyLimits.h"
 
 namespace {
 
@@ -137,6 +140,45 @@ TEST_F(HttpUtilsTest, ALaterCopyRemovesItselfAndTheFirstKeepsAnswering) {
     EXPECT_EQ(answers[0].text, "done");
 }
 
+TEST_F(HttpUtilsTest, AReplyAboveTheLimitFailsAndOneAtTheLimitArrives) {
+    service.SetReply("/big", Reply::Json(std::string(orvik::MaxReplyBytes + 1, 'x')));
+    service.SetReply("/full", Reply::Json(std::string(orvik::MaxReplyBytes, 'y')));
+    std::vector<Answer> answers;
+    HttpUtils::Instance()->Post(Url("/big"), "{}", Into(answers));
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+    EXPECT_FALSE(answers[0].ok);
+    EXPECT_EQ(answers[0].text, "Response too large");
+    HttpUtils::Instance()->Get(Url("/big"), Into(answers));
+    HttpUtils::Instance()->Get(Url("/full"), Into(answers));
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
+    int large = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (!answers[i].ok) {
+            ++large;
+            EXPECT_EQ(answers[i].text, "Response too large");
+        } else {
+            EXPECT_EQ(answers[i].text.size(), orvik::MaxReplyBytes);
+        }
+    }
+    EXPECT_EQ(large, 1);
+}
+
+TEST(LoggedTextTest, ShortTextsStayWholeLongOnesKeepAPrefixOfWholeCharacters) {
+    EXPECT_EQ(orvik::LoggedText("HTTP/1.1 500"), "HTTP/1.1 500");
+    const std::string exact(orvik::LoggedTextBytes, 'a');
+    EXPECT_EQ(orvik::LoggedText(exact), exact);
+
+    std::string chinese;
+    for (int i = 0; i < 300; ++i) chinese += "玩";  // 3 bytes each; 200 is not a multiple of 3
+    const std::string shown = orvik::LoggedText(chinese);
+    const std::string tail = "...(900 bytes)";
+    ASSERT_GT(shown.size(), tail.size());
+    EXPECT_EQ(shown.substr(shown.size() - tail.size()), tail);
+    const std::string prefix = shown.substr(0, shown.size() - tail.size());
+    EXPECT_EQ(prefix.size(), 198u);
+    EXPECT_EQ(chinese.compare(0, prefix.size(), prefix), 0);
+}
+
 struct Province {
     int code = 0;
 };
@@ -163,6 +205,43 @@ TEST(EnvelopeTest, MissingKeysKeepDefaultsAndEmptyTextIsNoEnvelope) {
     EXPECT_EQ(model->status, 1);
     EXPECT_EQ(model->data->code, 28);
     EXPECT_EQ(HttpModel<Province>::Parse(R"({"data":null})")->status, 0);
+}
+
+struct NumberCase {
+    const char* reply;
+    std::optional<std::int64_t> time;  // none: the parse fails
+};
+
+TEST(EnvelopeTest, AnIntegerFieldTakesOnlyWholeNumbersThatFit) {
+    const NumberCase times[] = {
+        {R"({"time":1700000000})", 1700000000},
+        {R"({"time":1700000000.0})", 1700000000},
+        {R"({"time":-9223372036854775808})", INT64_MIN},
+        {R"({"time":9223372036854775807})", INT64_MAX},
+        {R"({"time":9223372036854775808})", std::nullopt},
+        {R"({"time":18446744073709551615})", std::nullopt},
+        {R"({"time":9.2233720368547758e18})", std::nullopt},  // 2^63 as a float
+        {R"({"time":1e300})", std::nullopt},
+        {R"({"time":-1e300})", std::nullopt},
+        {R"({"time":1.5})", std::nullopt},
+        {R"({"time":"1700000000"})", std::nullopt},
+    };
+    for (const auto& c : times) {
+        SCOPED_TRACE(c.reply);
+        if (c.time) {
+            auto model = orvik::HttpRespModel<std::string>::Parse(c.reply);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(model->time, *c.time);
+        } else {
+            EXPECT_THROW(orvik::HttpRespModel<std::string>::Parse(c.reply), std::exception);
+        }
+    }
+    // A 32-bit status: 4294967297 would wrap to 1, the success value.
+    EXPECT_THROW(HttpModel<Province>::Parse(R"({"status":4294967297})"), std::out_of_range);
+    EXPECT_THROW(HttpModel<Province>::Parse(R"({"status":-2147483649})"), std::out_of_range);
+    EXPECT_THROW(HttpModel<Province>::Parse(R"({"status":1.0000001})"), std::out_of_range);
+    EXPECT_EQ(HttpModel<Province>::Parse(R"({"status":-2147483648})")->status, INT32_MIN);
+    EXPECT_EQ(HttpModel<Province>::Parse(R"({"status":1.0})")->status, 1);
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ TEST_F(XTimeManagerTest, AcceptsOnlyOkOneAndTimeAboveTenThousand) {
         {"no ok", Reply::Json(R"({"time":1700000000})"), false, nullptr},
         {"empty reply", Reply::Json(""), false, nullptr},
         {"garbage", Reply::Garbage(), false, "==从服务器获取时间失败:"},
+        // A time the server sends as text, or as a number no clock can hold, is unreadable.
+        {"time as text", Reply::Json(R"({"ok":"1","time":"2026-12-27 18:00:00"})"), false,
+         "==从服务器获取时间失败:"},
+        {"time 1e300", Reply::Json(R"({"ok":"1","time":1e300})"), false, "==从服务器获取时间失败:"},
+        {"time 2^64", Reply::Json(R"({"ok":"1","time":18446744073709551616})"), false,
+         "==从服务器获取时间失败:"},
+        {"time 1.5e9", Reply::Json(R"({"ok":"1","time":1500000000.5})"), false, "==从服务器获取时间失败:"},
         {"HTTP 500", Reply::Json(R"({"ok":"1","time":1700000000})", 500), false,
          "==从服务器获取时间失败: 接口返回状态state=0 =="},
     };
