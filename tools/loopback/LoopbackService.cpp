@@ -1,10 +1,12 @@
 #include "tools/loopback/LoopbackService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 namespace loopback {
@@ -53,7 +55,7 @@ std::size_t RecordedRequest::HeaderCount(const std::string& name) const {
                                                   [&](const auto& h) { return SameName(h.first, name); }));
 }
 
-LoopbackService::LoopbackService() = default;
+LoopbackService::LoopbackService(LoopbackLimits limits) : _limits(limits) {}
 
 LoopbackService::~LoopbackService() {
     Stop();
@@ -73,15 +75,34 @@ bool LoopbackService::Start(int port, const std::string& host) {
     };
     // One request per connection: a stop never waits for an idle keep-alive client.
     _server->set_keep_alive_max_count(1);
+    // A new connection waits for its request under the keep-alive time-out, a started one under
+    // the read and write time-outs: all three are the idle time-out (whole seconds, at least 1).
+    const std::time_t idle = std::max(1, _limits.idleTimeoutSeconds);
+    _server->set_keep_alive_timeout(idle);
+    _server->set_read_timeout(idle, 0);
+    _server->set_write_timeout(idle, 0);
+    _server->set_payload_max_length(_limits.maxBodyBytes);
+    const int workers = std::max(1, _limits.workers);
+    _server->new_task_queue = [workers] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(workers));
+    };
     _server->Get(".*", handle);
     _server->Post(".*", handle);
     _server->Put(".*", handle);
+    int listening = -1;
+    _server->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = static_cast<int>(socket);
+    });
     _port = port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
     if (_port <= 0) {
         _server.reset();
         _port = 0;
         return false;
     }
+    // The library listens with a queue of 5: a burst of connections would have their handshakes
+    // dropped and retried a second or more later. Listening again on Linux only widens the queue.
+    if (listening >= 0) ::listen(listening, ListenBacklog);
     {
         std::lock_guard lock(_mutex);
         _stopping = false;
@@ -130,20 +151,32 @@ void LoopbackService::SetServerTime(std::optional<std::int64_t> unixSeconds) {
 
 std::vector<RecordedRequest> LoopbackService::Requests() const {
     std::lock_guard lock(_mutex);
-    return _requests;
+    return {_requests.begin(), _requests.end()};
 }
 
 std::size_t LoopbackService::RequestCount(const std::string& path) const {
     std::lock_guard lock(_mutex);
-    return static_cast<std::size_t>(std::count_if(_requests.begin(), _requests.end(),
-                                                  [&](const RecordedRequest& r) { return r.path == path; }));
+    auto it = _counts.find(path);
+    return it != _counts.end() ? it->second : 0;
+}
+
+// Called with the lock held.
+void LoopbackService::Record(const RecordedRequest& request) {
+    if (_counts.size() < MaxCountedPaths || _counts.count(request.path)) ++_counts[request.path];
+    _requests.push_back(request);
+    _recordedBytes += request.body.size();
+    while (!_requests.empty() &&
+           (_requests.size() > _limits.maxRecordedRequests || _recordedBytes > _limits.maxRecordedBytes)) {
+        _recordedBytes -= _requests.front().body.size();
+        _requests.pop_front();
+    }
 }
 
 Reply LoopbackService::Answer(const RecordedRequest& request) {
     Handler handler;
     {
         std::lock_guard lock(_mutex);
-        _requests.push_back(request);
+        Record(request);
         auto it = _handlers.find(request.path);
         if (it != _handlers.end()) handler = it->second;
     }

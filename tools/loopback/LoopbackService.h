@@ -3,8 +3,14 @@
 // replies, and a test (or a player running it locally) can replace any path's reply with a
 // chosen one or a fault: an error status, garbage, a slow answer, or no answer at all.
 // It serves on its own threads; every method may be called from any thread.
+//
+// It runs for hours beside a game, so what it keeps is bounded: request bodies above a limit are
+// refused with 413, the record of requests keeps only the latest ones (counts stay exact), and a
+// connection that sends nothing is closed after an idle time-out instead of holding a worker.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,11 +51,21 @@ struct RecordedRequest {
     std::size_t HeaderCount(const std::string& name) const;
 };
 
+struct LoopbackLimits {
+    std::size_t maxBodyBytes = 1024 * 1024;           // a larger request body is answered 413
+    std::size_t maxRecordedRequests = 1024;           // the oldest records go first
+    std::size_t maxRecordedBytes = 16 * 1024 * 1024;  // bodies kept in the record, all together
+    int idleTimeoutSeconds = 2;                       // a silent or stalled peer is disconnected
+    int workers = 64;                                 // connections served at once
+};
+
 class LoopbackService {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
+    static constexpr std::size_t MaxCountedPaths = 4096;
+    static constexpr int ListenBacklog = 128;
 
-    LoopbackService();
+    explicit LoopbackService(LoopbackLimits limits = {});
     ~LoopbackService();
     LoopbackService(const LoopbackService&) = delete;
     LoopbackService& operator=(const LoopbackService&) = delete;
@@ -69,13 +85,17 @@ public:
     // The time the built-in "/common/time" reply gives; the host's clock when unset.
     void SetServerTime(std::optional<std::int64_t> unixSeconds);
 
+    // The latest requests, oldest first, within the limits of the record.
     std::vector<RecordedRequest> Requests() const;
+    // Every request to the path since the service was made, also those the record has let go
+    // (for the first MaxCountedPaths paths seen; a peer that walks endless paths stays bounded).
     std::size_t RequestCount(const std::string& path) const;
 
 private:
     Reply Answer(const RecordedRequest& request);
     Reply BuiltIn(const RecordedRequest& request) const;
     void Deliver(const Reply& reply);
+    void Record(const RecordedRequest& request);
 
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
@@ -85,7 +105,10 @@ private:
     std::condition_variable _wake;
     bool _stopping = false;
     std::map<std::string, Handler> _handlers;
-    std::vector<RecordedRequest> _requests;
+    LoopbackLimits _limits;
+    std::deque<RecordedRequest> _requests;
+    std::size_t _recordedBytes = 0;
+    std::map<std::string, std::size_t> _counts;
     std::optional<std::int64_t> _serverTime;
 };
 
