@@ -56,6 +56,26 @@ TEST_F(ImageLoadMgrTest, UrlHashIsStable) {
     EXPECT_EQ(loader->GetImagePath("abc"), dir.Path() / "imgs" / "1099313834");
 }
 
+// The names of cache files written by earlier runs: the hash runs over UTF-16 code units, so
+// non-ASCII addresses must not be hashed by their UTF-8 bytes. Expected values were computed
+// apart from this code, from the UTF-16 encoding of each text.
+TEST_F(ImageLoadMgrTest, UrlHashOfNonAsciiAddressesRunsOverUtf16Units) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"头", "372043402"},                                      // one unit
+        {"http://img.example.com/头像/玩家.png", "-1241688681"},  // three-byte characters
+        {"https://cdn.example.com/é/ü.jpg", "1577362247"},        // two-byte characters
+        {"https://a.example/😀.png", "1787571919"},                // a surrogate pair
+        {"https://a.example/😀x.png", "1319470147"},               // the pair split across steps
+        {std::string("ab\0cd", 5), "1093630535"},                 // a zero unit ends the text
+    };
+    for (const auto& [url, hash] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(ImageLoadMgr::UrlHash(url), hash);
+    }
+    EXPECT_EQ(loader->GetImagePath("http://img.example.com/头像/玩家.png"),
+              dir.Path() / "imgs" / "-1241688681");
+}
+
 TEST_F(ImageLoadMgrTest, ARepeatedRequestDownloadsOnceAndTheMemoryCacheAnswersAtOnce) {
     loader->LoadImageAsync(Url("/a.png"), image);
     loader->LoadImageAsync(Url("/a.png"), image);
