@@ -23,7 +23,18 @@ CloudStorage::CloudStorage()
     : _bucket(ServiceSettings::StorageBucket()),
       _accessKeyId(ServiceSettings::StorageKeyId()),
       _accessKeySecret(ServiceSettings::StorageSecret()) {
-    Host = _bucket + "." + ServiceSettings::StorageEndpoint();
+    // The endpoint is a host name; one written as an address keeps its scheme out of the host.
+    std::string endpoint = ServiceSettings::StorageEndpoint();
+    for (const char* scheme : {"https", "http"}) {
+        const std::string prefix = std::string(scheme) + "://";
+        if (endpoint.rfind(prefix, 0) == 0) {
+            Scheme = scheme;
+            endpoint.erase(0, prefix.size());
+            break;
+        }
+    }
+    while (!endpoint.empty() && endpoint.back() == '/') endpoint.pop_back();
+    Host = _bucket + "." + endpoint;
 }
 
 std::string CloudStorage::FormatGmt(long long unixSeconds) {
@@ -51,7 +62,7 @@ std::string CloudStorage::Authorization(const std::string& method, const std::st
 std::unique_ptr<engine::WebRequest> CloudStorage::BuildPut(const std::string& _ossPath,
                                                            const std::string& contentType, std::string _data,
                                                            const std::string& UtcGMT) const {
-    const std::string url = "https://" + Host + "/" + _ossPath;
+    const std::string url = Scheme + "://" + Host + "/" + _ossPath;
     const std::string resource = "/" + _bucket + "/" + _ossPath;
     const std::string length = std::to_string(_data.size());
     auto request = engine::WebRequest::Put(url, std::move(_data));

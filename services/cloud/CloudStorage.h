@@ -25,6 +25,8 @@ public:
     CloudStorage();
 
     std::string Host;
+    // "https", unless the endpoint setting names "http://" (a local stand-in of the storage).
+    std::string Scheme = "https";
 
     // Runs the upload on the lent behaviour; the callback gets true and "" or false and the error.
     void UploadFileAsync(const std::string& _ossPath, const std::string& contentType, std::string _data,

@@ -1,5 +1,8 @@
 #include "services/capture/CaptureTools.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/TempDir.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -156,6 +161,65 @@ TEST_F(CaptureToolsTest, TheByteRoutineWaitsAFrameAndLogsEachStep) {
     EXPECT_TRUE(answered);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "=======截图失败===参数不对====="));
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CaptureToolsTest, CaptureAndSaveWritesThePhotoAtTheEndOfTheFrame) {
+    storage_test::TempDir dir;
+    auto* host = SceneObject::Create("Host")->AddComponent<testing_support::Recorder>();
+    SceneObject* target = Box("T", nullptr, 0, 0, 1, 1, 4);
+    const auto png = dir.Path() / "photo.png";
+    const auto jpg = dir.Path() / "photo.jpg";
+    std::ofstream(png) << "an older file";  // replaced whole, not appended to
+    tools->CaptureAndSaveAsync(host, target, png.string(), XImageType::PNG);
+    tools->CaptureAndSaveAsync(host, target, jpg.string(), XImageType::JPG);
+    EXPECT_EQ(renders, 0);
+    Step();
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(target->Layer(), 4);
+
+    auto saved = engine::Texture::Load(png);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Width(), 128);
+    EXPECT_EQ(saved->Height(), 128);
+    const auto pixels = saved->GetPixels();
+    const std::size_t middle = (64u * 128u + 64u) * 4u;
+    EXPECT_EQ(pixels[middle], 255);  // the one red pixel the renderer drew
+    EXPECT_EQ(pixels[middle + 3], 255);
+    EXPECT_EQ(pixels[3], 0);  // transparent elsewhere
+    const auto jpgBytes = FileBytes(jpg);
+    ASSERT_GT(jpgBytes.size(), 2u);
+    EXPECT_EQ(jpgBytes[0], 0xFF);
+    EXPECT_EQ(jpgBytes[1], 0xD8);
+}
+
+TEST_F(CaptureToolsTest, CaptureAndSaveLogsWhatItCannotDo) {
+    storage_test::TempDir dir;
+    auto* host = SceneObject::Create("Host")->AddComponent<testing_support::Recorder>();
+    SceneObject* target = Box("T", nullptr, 0, 0, 1, 1, 0);
+    LogCapture log;
+    tools->CaptureAndSaveAsync(host, target, std::nullopt, XImageType::PNG);
+    tools->CaptureAndSaveAsync(host, nullptr, (dir.Path() / "none.png").string(), XImageType::PNG);
+    EXPECT_EQ(log.Count("=======截图失败===参数不对====="), 2);
+    // A folder where the file should go: nothing is written and the path is named.
+    const auto folder = dir.Path() / "taken";
+    std::filesystem::create_directory(folder);
+    tools->CaptureAndSaveAsync(host, target, folder.string(), XImageType::PNG);
+    Step();
+    EXPECT_EQ(renders, 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "=======截图失败===写入文件失败=====" + folder.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "none.png"));
+    // Without a renderer nothing is captured and no file appears.
+    tools->SetRenderer(nullptr);
+    tools->CaptureAndSaveAsync(host, target, (dir.Path() / "blank.png").string(), XImageType::PNG);
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "blank.png"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 namespace {
 
+using engine::LogCapture;
 using loopback::Reply;
 using orvik::HttpUtils;
 
@@ -138,6 +139,32 @@ TEST_F(HttpUtilsTest, ALaterCopyRemovesItselfAndTheFirstKeepsAnswering) {
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_TRUE(answers[0].ok);
     EXPECT_EQ(answers[0].text, "done");
+}
+
+TEST_F(HttpUtilsTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
+    service.SetReply("/echo", Reply::Json("{}"));
+    LogCapture log;
+    int thrown = 0;
+    std::vector<Answer> answers;
+    HttpUtils::Instance()->Post(Url("/echo"), "{}", [&](bool, const std::string&) {
+        ++thrown;
+        throw std::runtime_error("the caller's callback failed");
+    });
+    HttpUtils::Instance()->Get(Url("/echo"), [&](bool, const std::string&) {
+        ++thrown;
+        throw 42;  // not even an exception object
+    });
+    HttpUtils::Instance()->Post(Url("/echo"), "{}", Into(answers));
+    ASSERT_TRUE(StepUntil([&] { return thrown == 2 && answers.size() == 1; }));
+    EXPECT_TRUE(answers[0].ok);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the caller's callback failed"));
+    EXPECT_EQ(HttpUtils::Instance()->GetSceneObject().Name(), "HttpUtils");
+
+    HttpUtils::Instance()->Post(Url("/echo"), "{}", Into(answers));
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_TRUE(answers[1].ok);
+    StepIdle(10);
+    EXPECT_EQ(thrown, 2);  // each answered once
 }
 
 TEST_F(HttpUtilsTest, AReplyAboveTheLimitFailsAndOneAtTheLimitArrives) {
