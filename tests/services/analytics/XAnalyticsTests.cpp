@@ -150,4 +150,17 @@ TEST_F(XAnalyticsTest, MakerServerReplyIsLoggedOnlyWithLogState) {
         "==state:True==resDate:"));
 }
 
+TEST_F(XAnalyticsTest, ALongMakerServerReplyIsLoggedAsAShortPrefix) {
+    const std::string reply = R"({"status":1,"data":")" + std::string(50000, 'r') + R"("})";
+    service.SetReply("/analysis/event", loopback::Reply::Json(reply));
+    A().Init("app1", "", XAnalyticsType::Orvik);
+    A().LogState = true;
+    LogCapture log;
+    A().SendEventAsync("Loud", XDict(), 0, XAnalyticsType::Orvik);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("MyServer SendEvent==action:Loud"); }));
+    EXPECT_TRUE(log.Contains(R"(==resDate:{"status":1,"data":"rrrr)"));
+    EXPECT_TRUE(log.Contains("...(" + std::to_string(reply.size()) + " bytes)=="));
+    for (auto& line : log.Lines()) EXPECT_LT(line.text.size(), 600u);
+}
+
 }  // namespace
