@@ -1,5 +1,7 @@
 // One frame of 512 sprites and 200 labels at 720x1280: the software renderer on an off-screen
-// surface, and SDL's default renderer in a window (needs a display; run under Xvfb).
+// surface, and SDL's default renderer in a window (needs a display; run under Xvfb). The
+// "changing" runs give every label a new amount each frame, as a money counter does; the goal
+// for the software frame is at most 4 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -42,7 +44,12 @@ std::vector<SpritePtr> MakeSprites() {
     return sprites;
 }
 
-void BuildScene(const std::vector<SpritePtr>& sprites) {
+std::string Amount(int i, std::int64_t frame) {
+    const std::int64_t n = (i * 37 + frame * 13) % 100000;
+    return std::to_string(n / 100) + "." + std::to_string(n % 100) + "万元/秒";
+}
+
+std::vector<Label*> BuildScene(const std::vector<SpritePtr>& sprites) {
     SceneObject* cam = SceneObject::Create("Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>()->SetOrthographicSize(10);
@@ -55,17 +62,20 @@ void BuildScene(const std::vector<SpritePtr>& sprites) {
         sr->SetSortingOrder(i / 16);
     }
     SceneObject* canvas = CreateCanvas("Canvas");
+    std::vector<Label*> labels;
     for (int i = 0; i < 200; ++i) {
         SceneObject* o =
             CreateUIObject("label", canvas, {float(i % 4) * 170 - 255, float(i / 4) * 24 - 600}, {160, 24});
         auto* label = o->AddComponent<Label>();
         label->SetFontSize(20);
-        label->SetText(std::to_string(i * 37 % 1000) + "." + std::to_string(i % 100) + "万元/秒");
+        label->SetText(Amount(i, 0));
         label->SetColor(Color(1, 1, 1, 1));
+        labels.push_back(label);
     }
+    return labels;
 }
 
-void RenderFrames(benchmark::State& state, bool headless) {
+void RenderFrames(benchmark::State& state, bool headless, bool changing) {
     Log::SetStderr(false);
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display");
@@ -79,37 +89,54 @@ void RenderFrames(benchmark::State& state, bool headless) {
         }
         Engine engine(std::make_unique<ManualClock>());
         auto sprites = MakeSprites();
-        BuildScene(sprites);
+        const std::vector<Label*> labels = BuildScene(sprites);
+        std::int64_t frame = 0;
+        auto change = [&] {
+            ++frame;
+            if (!changing) return;
+            for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(Amount(int(i), frame));
+        };
         engine.Step();
         SceneRenderer renderer(*backend);
         for (int warm = 0; warm < 3; ++warm) {
+            change();
             backend->BeginFrame(0, 0, 0);
             renderer.Render();
             backend->Present();
         }
         for (auto _ : state) {
+            change();
             backend->BeginFrame(0, 0, 0);
             renderer.Render();
             backend->Present();
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(backend->Renderer(), &info);
-        state.SetLabel(std::string(info.name) +
-                       " draws=" + std::to_string(renderer.GetPainter().DrawCalls()));
+        const RenderStats stats = renderer.Stats();
+        state.SetLabel(std::string(info.name) + " draws=" + std::to_string(stats.drawCalls) +
+                       " textures=" + std::to_string(stats.textures));
     }
     if (!headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Log::SetStderr(true);
 }
 
 void BM_FrameSoftware(benchmark::State& state) {
-    RenderFrames(state, true);
+    RenderFrames(state, true, false);
+}
+void BM_FrameSoftwareChangingTexts(benchmark::State& state) {
+    RenderFrames(state, true, true);
 }
 void BM_FrameWindow(benchmark::State& state) {
-    RenderFrames(state, false);
+    RenderFrames(state, false, false);
+}
+void BM_FrameWindowChangingTexts(benchmark::State& state) {
+    RenderFrames(state, false, true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftwareChangingTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWindowChangingTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -27,10 +27,6 @@ bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
 }
 }  // namespace
 
-Rect Quad::Bounds() const {
-    return Rect::Enclosing(p);
-}
-
 Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info{};
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
@@ -59,7 +55,7 @@ Painter::~Painter() {
     _atlased.clear();
     _atlas.reset();
     for (auto& [k, c] : _masks) Free(c);
-    for (auto& [k, c] : _cached) Free(c);
+    for (auto& [k, p] : _glyphPages) SDL_DestroyTexture(p.texture);
     if (_white) SDL_DestroyTexture(_white);
 }
 
@@ -95,7 +91,47 @@ void Painter::EndFrame() {
         it =
             (it->second.owner.expired() || it->second.lastUsed < cutoff) ? _atlased.erase(it) : std::next(it);
     evict(_masks, [](const Cached&) { return false; });
-    evict(_cached, [](const Cached&) { return false; });
+    for (auto it = _glyphPages.begin(); it != _glyphPages.end();) {
+        if (it->second.lastUsed < cutoff) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _glyphPages.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t Painter::TextureCount() const {
+    return _uploads.size() + _variants.size() + _directVariants.size() + _masks.size() + _glyphPages.size() +
+           (_atlas ? _atlas->PageCount() : 0) + (_white ? 1 : 0);
+}
+
+void Painter::Execute(const DrawList& list) {
+    for (const DrawList::Command& c : list.Commands()) {
+        switch (c.op) {
+            case DrawList::Op::Fill:
+                FillQuad(c.quad, c.color);
+                break;
+            case DrawList::Op::RoundedFill:
+                DrawRoundedQuad(c.quad, c.radius, c.color);
+                break;
+            case DrawList::Op::Image:
+                DrawTexture(*c.texture, c.source, c.quad, c.color);
+                break;
+            case DrawList::Op::Triangles:
+                DrawTriangles(c.texture, list.Vertices(c));
+                break;
+            case DrawList::Op::Glyphs:
+                DrawGlyphs(*c.atlas, list.Glyphs(c));
+                break;
+            case DrawList::Op::PushClip:
+                PushClip(c.source);
+                break;
+            case DrawList::Op::PopClip:
+                PopClip();
+                break;
+        }
+    }
 }
 
 SDL_Texture* Painter::White() {
@@ -283,7 +319,7 @@ SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    _masks[key] = Cached{t, nullptr, {}, w, h, _frame};
+    _masks[key] = Cached{t, nullptr, w, h, _frame};
     return t;
 }
 
@@ -299,7 +335,7 @@ void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
     Blit(RoundedMask(iw, ih, r), nullptr, q, color);
 }
 
-void Painter::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices) {
+void Painter::DrawTriangles(const Texture* texture, std::span<const DrawVertex> vertices) {
     if (vertices.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
@@ -318,48 +354,23 @@ void Painter::DrawTriangles(const Texture* texture, const std::vector<Vertex>& v
     _rendererPending = true;
 }
 
-Painter::Cached* Painter::FindCached(const std::string& key) {
-    auto it = _cached.find(key);
-    if (it == _cached.end()) return nullptr;
-    it->second.lastUsed = _frame;
-    return &it->second;
+void Painter::FlushRenderer() {
+    if (!_rendererPending) return;
+    SDL_RenderFlush(_renderer);
+    _rendererPending = false;
 }
 
-Painter::Cached* Painter::StoreCached(const std::string& key, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    Cached made{nullptr, nullptr, {}, surface->w, surface->h, _frame};
-    if (_atlas) {
-        made.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    } else if (_direct) {
-        made.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (made.surface) {
-            SDL_SetSurfaceBlendMode(made.surface, SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceRLE(made.surface, 1);
-        }
-    } else {
-        made.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    }
-    if (!made.texture && !made.surface) {
-        Log::Error(std::string("A cached texture could not be made: ") + SDL_GetError());
-        return nullptr;
-    }
-    auto& slot = _cached[key];
-    Free(slot);
-    slot = made;
-    return &slot;
-}
-
-void Painter::DrawCached(Cached& cached, const Quad& quad, Color color) {
-    if (color.a <= 0) return;
-    cached.lastUsed = _frame;
-    if (_atlas && cached.surface &&
-        (_atlas->Valid(cached.slot) || _atlas->Place(cached.surface, cached.slot))) {
-        Blit(_atlas->Page(cached.slot.page), &cached.slot.rect, quad, color);
-        return;
-    }
-    if (cached.surface && BlitDirect(cached.surface, quad, color)) return;
-    if (SDL_Texture* t = TextureOf(cached)) Blit(t, nullptr, quad, color);
+SDL_Rect Painter::DirectClip() const {
+    SDL_Rect whole{0, 0, _direct ? _direct->w : 0, _direct ? _direct->h : 0};
+    if (_clips.empty()) return whole;
+    const Rect& c = _clips.back();
+    const int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.XMax()));
+    const int top = int(std::floor(float(_screenHeight) - c.YMax()));
+    const int bottom = int(std::ceil(float(_screenHeight) - c.y));
+    SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&r, &whole, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
 }
 
 void Painter::ApplyClip() {
@@ -437,35 +448,16 @@ bool Painter::BlitDirect(SDL_Surface* surface, const Quad& q, Color color) {
         return false;
     if (!(Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y)) || q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y)
         return false;
-    if (_rendererPending) {
-        SDL_RenderFlush(_renderer);
-        _rendererPending = false;
-    }
+    FlushRenderer();
     const Rect b = q.Bounds();
     SDL_Rect dst{int(std::lround(b.x)), int(std::lround(float(_screenHeight) - b.YMax())), surface->w,
                  surface->h};
-    if (_clips.empty()) {
-        SDL_SetClipRect(_direct, nullptr);
-    } else {
-        const Rect& c = _clips.back();
-        const int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.XMax()));
-        const int top = int(std::floor(float(_screenHeight) - c.YMax()));
-        const int bottom = int(std::ceil(float(_screenHeight) - c.y));
-        SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-        SDL_SetClipRect(_direct, &r);
-    }
+    const SDL_Rect clip = DirectClip();
+    SDL_SetClipRect(_direct, &clip);
     SDL_BlitSurface(surface, nullptr, _direct, &dst);
     SDL_SetClipRect(_direct, nullptr);
     ++_drawCalls;
     return true;
-}
-
-SDL_Texture* Painter::TextureOf(Cached& cached) {
-    if (!cached.texture && cached.surface) {
-        cached.texture = SDL_CreateTextureFromSurface(_renderer, cached.surface);
-        if (cached.texture) SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-    }
-    return cached.texture;
 }
 
 }  // namespace engine

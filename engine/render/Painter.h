@@ -1,15 +1,16 @@
 #pragma once
-// Draws quads, textures, rounded rectangles and triangles through one SDL_Renderer, in screen
-// space (pixels, origin lower-left, y up). It owns the renderer-side textures: uploads of
-// engine textures, copies scaled to their drawn size for the software renderer (which pays for
-// scaling on every draw), rounded-rectangle masks and the caller's cached textures (labels).
-// Entries unused for a while are dropped at the end of a frame.
+// The render backends' drawing: consumes draw lists (quads, textures, rounded rectangles,
+// triangles, glyph runs, clips) through one SDL_Renderer, in screen space (pixels, origin
+// lower-left, y up). It owns the renderer-side textures: uploads of engine textures, copies
+// scaled to their drawn size for the software renderer (which pays for scaling on every draw),
+// rounded-rectangle masks and the glyph atlas's pages. Entries unused for a while are dropped
+// at the end of a frame. Only the scene renderer uses it; nothing above the renderer sees SDL.
 #include <SDL_render.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -17,19 +18,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Quad.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
-// Lower-left, upper-left, upper-right, lower-right.
-struct Quad {
-    Vector2 p[4];
-    static Quad FromRect(const Rect& r) {
-        return {{{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}}};
-    }
-    Rect Bounds() const;
-};
+class GlyphAtlas;
 
 class Painter {
 public:
@@ -42,39 +38,24 @@ public:
     bool Software() const { return _software; }
     // The surface the software renderer draws into. With one, unmodulated axis-aligned images are
     // blitted straight onto it from run-length encoded copies, which skip transparent runs and
-    // copy opaque ones; null (a window, a render target) draws everything through the renderer.
+    // copy opaque ones, and glyphs are blended onto it from the atlas in one pass; null (a
+    // window, a render target) draws everything through the renderer.
     void SetDirectTarget(SDL_Surface* surface) { _direct = surface; }
     void BeginFrame(int screenWidth, int screenHeight);
     void EndFrame();
     std::int64_t Frame() const { return _frame; }
     int DrawCalls() const { return _drawCalls; }
+    // Renderer-side textures and surfaces held now.
+    std::size_t TextureCount() const;
 
+    void Execute(const DrawList& list);
     void FillQuad(const Quad& quad, Color color);
     // `source` in texture pixels from the lower-left corner.
     void DrawTexture(const Texture& texture, Rect source, const Quad& quad, Color color);
     void DrawRoundedQuad(const Quad& quad, float radiusPixels, Color color);
-    // Vertices in screen space (y up); a null texture draws plain colours.
-    struct Vertex {
-        Vector2 position;
-        Color color;
-        Vector2 uv;  // 0..1 over the texture, v from the top
-    };
-    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices);
-
-    // Textures the caller builds once and keys itself (label images).
-    struct Cached {
-        SDL_Texture* texture = nullptr;  // made on first use through the renderer
-        SDL_Surface* surface = nullptr;  // kept for direct blits, or to place in the atlas again
-        TextureAtlas::Slot slot;
-        int width = 0;
-        int height = 0;
-        std::int64_t lastUsed = 0;
-    };
-    Cached* FindCached(const std::string& key);
-    // Copies the surface into a new cached texture; null when it cannot be made.
-    Cached* StoreCached(const std::string& key, SDL_Surface* surface);
-    void DrawCached(Cached& cached, const Quad& quad, Color color);
-    std::size_t CachedCount() const { return _cached.size(); }
+    // A null texture draws plain colours.
+    void DrawTriangles(const Texture* texture, std::span<const DrawVertex> vertices);
+    void DrawGlyphs(const GlyphAtlas& atlas, std::span<const GlyphDraw> glyphs);
 
     void PushClip(const Rect& screen);
     void PopClip();
@@ -82,6 +63,18 @@ public:
     Rect CurrentClip() const { return _clips.empty() ? Rect() : _clips.back(); }
 
 private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        int width = 0;
+        int height = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct PageTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::int64_t lastUsed = 0;
+    };
     struct Upload {
         std::weak_ptr<const Texture> owner;
         std::uint32_t version = 0;
@@ -107,7 +100,12 @@ private:
     // True when the draw went straight onto the direct target.
     bool BlitDirect(SDL_Surface* surface, const Quad& quad, Color color);
     SDL_Surface* DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h);
-    SDL_Texture* TextureOf(Cached& cached);
+    // Glyphs the direct target cannot take (rotated ones, no direct target) go as triangles.
+    void GlyphsThroughRenderer(const GlyphAtlas& atlas, std::span<const GlyphDraw> glyphs);
+    bool GlyphDirect(const GlyphAtlas& atlas, const GlyphDraw& glyph);
+    SDL_Texture* GlyphPage(const GlyphAtlas& atlas, int page);
+    SDL_Rect DirectClip() const;
+    void FlushRenderer();
     static void Free(Cached& c);
     static void Free(Upload& u);
     SDL_FPoint ToSdl(Vector2 p) const { return {p.x, float(_screenHeight) - p.y}; }
@@ -127,7 +125,10 @@ private:
     std::unordered_map<const Texture*, Upload> _atlased;
     bool _rendererPending = true;  // renderer commands queued since the last flush
     std::map<std::tuple<int, int, int>, Cached> _masks;
-    std::unordered_map<std::string, Cached> _cached;
+    std::map<std::pair<const GlyphAtlas*, int>, PageTexture> _glyphPages;
+    std::vector<SDL_Vertex> _geometry;
+    std::vector<int> _indices;
+    std::vector<std::uint32_t> _pageUpload;
     SDL_Texture* _white = nullptr;
     std::vector<Rect> _clips;
 };

@@ -8,14 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
+#include "engine/render/OverlayPasses.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UIGraphics.h"
 
 namespace engine {
 
-SceneRenderer::SceneRenderer(RenderBackend& backend) : _backend(backend), _painter(backend.Renderer()) {}
+SceneRenderer::SceneRenderer(RenderBackend& backend)
+    : _backend(backend), _painter(std::make_unique<Painter>(backend.Renderer())) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [k, t] : _targets) SDL_DestroyTexture(t.texture);
@@ -35,8 +37,9 @@ void SceneRenderer::Render() {
     int w = 0, h = 0;
     OutputSize(_backend, w, h);
     Screen::SetSize(w, h);
-    _painter.SetDirectTarget(nullptr);
-    _painter.BeginFrame(w, h);
+    _stats = {};
+    _painter->SetDirectTarget(nullptr);
+    _painter->BeginFrame(w, h);
 
     auto cameras = engine->Scenes().FindAllActiveOfType<Camera>();
     std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
@@ -44,17 +47,19 @@ void SceneRenderer::Render() {
                      [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     for (Camera* c : cameras)
         if (c->TargetTexture()) DrawToTarget(*c);
-    _painter.BeginFrame(w, h);
+    _painter->BeginFrame(w, h);
     // Only the off-screen surface at its own size can take direct blits; a logical size in a
     // window scales, so it never gets here.
     SDL_Surface* surface = _backend.TargetSurface();
     if (surface && surface->w == w && surface->h == h && surface->format->format == SDL_PIXELFORMAT_RGBA32)
-        _painter.SetDirectTarget(surface);
+        _painter->SetDirectTarget(surface);
     for (Camera* c : cameras)
         if (!c->TargetTexture()) DrawCamera(*c, w, h, true);
-    DrawUI();
-    _painter.EndFrame();
-    _painter.SetDirectTarget(nullptr);
+    DrawOverlays();
+    _stats.drawCalls = _painter->DrawCalls();
+    _painter->EndFrame();
+    _stats.textures = _painter->TextureCount();
+    _painter->SetDirectTarget(nullptr);
     for (auto it = _targets.begin(); it != _targets.end();) {
         if (it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -68,19 +73,18 @@ void SceneRenderer::Render() {
 bool SceneRenderer::RenderCamera(Camera& camera) {
     if (!camera.TargetTexture()) return false;
     DrawToTarget(camera);
-    _painter.SetDirectTarget(nullptr);
+    _painter->SetDirectTarget(nullptr);
     return true;
 }
 
 void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight, bool opaqueBackground) {
-    const Rect vr = camera.ViewportRect();
-    const Rect area(vr.x * float(outputWidth), vr.y * float(outputHeight), float(camera.PixelWidth()),
-                    float(camera.PixelHeight()));
-    _painter.PushClip(area);
+    const CameraProjection projection = CameraProjection::Of(camera, outputWidth, outputHeight);
+    _list.Clear();
+    _list.PushClip(projection.Area());
     if (opaqueBackground && camera.GetClearFlags() == Camera::ClearFlags::SolidColor) {
         Color bg = camera.BackgroundColor();
         bg.a = 1;  // the screen has nothing behind it to show through
-        _painter.FillQuad(Quad::FromRect(area), bg);
+        _list.Fill(Quad::FromRect(projection.Area()), bg);
     }
     Engine* engine = Engine::Current();
     auto renderers = engine->Scenes().FindAllActiveOfType<SpriteRenderer>();
@@ -90,8 +94,14 @@ void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight
     std::stable_sort(renderers.begin(), renderers.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
-    for (SpriteRenderer* r : renderers) r->Draw(_painter, camera, outputHeight);
-    _painter.PopClip();
+    for (SpriteRenderer* r : renderers) {
+        if (r->Draw(_list, projection))
+            ++_stats.spritesDrawn;
+        else
+            ++_stats.spritesCulled;
+    }
+    _list.PopClip();
+    _painter->Execute(_list);
 }
 
 void SceneRenderer::DrawToTarget(Camera& camera) {
@@ -116,7 +126,7 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
         Log::Error(std::string("A render target could not be drawn into: ") + SDL_GetError());
         return;
     }
-    _painter.BeginFrame(target->Width(), target->Height());
+    _painter->BeginFrame(target->Width(), target->Height());
     // A target keeps its background's own alpha, so a capture can be transparent.
     Color bg = camera.GetClearFlags() == Camera::ClearFlags::SolidColor ? camera.BackgroundColor()
                                                                         : Color(0, 0, 0, 0);
@@ -133,21 +143,14 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
-void SceneRenderer::DrawUI() {
-    auto entries = CollectUIGraphics();
-    bool clipping = false;
-    Rect clip;
-    for (const auto& e : entries) {
-        if (e.alpha <= 0) continue;
-        if (e.clipped != clipping || (e.clipped && !(e.clip == clip))) {
-            if (clipping) _painter.PopClip();
-            if (e.clipped) _painter.PushClip(e.clip);
-            clipping = e.clipped;
-            clip = e.clip;
-        }
-        e.graphic->Draw(_painter, UIDrawState{e.alpha, e.scale});
+void SceneRenderer::DrawOverlays() {
+    OverlayPasses* overlays = OverlayPasses::Current();
+    if (!overlays) return;
+    for (OverlayPasses::Pass pass : overlays->Passes()) {
+        _list.Clear();
+        pass(_list);
+        _painter->Execute(_list);
     }
-    if (clipping) _painter.PopClip();
 }
 
 }  // namespace engine

@@ -1,18 +1,31 @@
 #pragma once
 // Draws the running engine's scenes into a render backend: first every enabled camera by depth
-// (its background, then the sprite renderers on its layers by sorting order), then every UI
-// canvas on top in sorting order. It owns the renderer-side textures; make it after the
-// backend and drop it before, and call Render once a frame after the backend's BeginFrame.
+// (its background, then the sprite renderers on its layers by sorting order, those outside its
+// view culled), then the overlay passes (the UI canvases) on top. It owns the renderer-side
+// textures; make it after the backend and drop it before, and call Render once a frame after
+// the backend's BeginFrame.
+#include <cstddef>
 #include <map>
 #include <memory>
 
-#include "engine/render/Painter.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTarget.h"
+
+struct SDL_Texture;
 
 namespace engine {
 
 class Camera;
+class Painter;
+
+// What the last frame cost the backend.
+struct RenderStats {
+    int drawCalls = 0;
+    int spritesDrawn = 0;
+    int spritesCulled = 0;
+    std::size_t textures = 0;  // renderer-side textures and surfaces held
+};
 
 class SceneRenderer {
 public:
@@ -24,18 +37,20 @@ public:
     void Render();
     // Draws one camera into its target texture now (captures); false without a target.
     bool RenderCamera(Camera& camera);
-    Painter& GetPainter() { return _painter; }
     RenderBackend& Backend() { return _backend; }
+    RenderStats Stats() const { return _stats; }
     // The game's view of the output size: the window's logical size, else the output's.
     static void OutputSize(RenderBackend& backend, int& width, int& height);
 
 private:
     void DrawCamera(Camera& camera, int outputWidth, int outputHeight, bool opaqueBackground);
     void DrawToTarget(Camera& camera);
-    void DrawUI();
+    void DrawOverlays();
 
     RenderBackend& _backend;
-    Painter _painter;
+    std::unique_ptr<Painter> _painter;
+    DrawList _list;  // reused every pass, so its storage is kept
+    RenderStats _stats;
     struct TargetTexture {
         std::weak_ptr<RenderTarget> owner;
         SDL_Texture* texture = nullptr;

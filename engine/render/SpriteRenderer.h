@@ -7,8 +7,8 @@
 
 namespace engine {
 
-class Camera;
-class Painter;
+class CameraProjection;
+class DrawList;
 
 class SpriteRenderer final : public Behaviour {
 public:
@@ -23,7 +23,8 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool f) { _flipY = f; }
 
-    void Draw(Painter& painter, const Camera& camera, int outputHeight) const;
+    // Adds the sprite to the list unless it falls outside the camera's area (culled: false).
+    bool Draw(DrawList& list, const CameraProjection& camera) const;
 
 private:
     SpritePtr _sprite;

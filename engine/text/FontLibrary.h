@@ -1,10 +1,14 @@
 #pragma once
 // The CJK font of the running engine, found through fontconfig ("WenQuanYi Micro Hei" first,
-// then any face that covers Chinese), opened once per pixel size. Glyph advances are cached.
-// Made on first use; closing it closes the fonts and shuts fontconfig down.
+// then any face that covers Chinese), opened once per pixel size. Glyph advances are cached, and
+// glyph images live in its atlas. Made on first use; closing it closes the fonts and shuts
+// fontconfig down.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/text/GlyphAtlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,6 +32,7 @@ public:
     int Advance(int pixelSize, char32_t codepoint);
     int LineSkip(int pixelSize);
     int Ascent(int pixelSize);
+    GlyphAtlas& Glyphs() { return *_glyphs; }
 
 private:
     void Find();
@@ -39,6 +44,7 @@ private:
     bool _missingLogged = false;
     std::map<int, TTF_Font*> _fonts;
     std::map<std::pair<int, char32_t>, int> _advances;
+    std::unique_ptr<GlyphAtlas> _glyphs = std::make_unique<GlyphAtlas>(*this);
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Painter.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -34,23 +34,23 @@ void Image::SetNativeSize() {
     GetRectTransform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, _sprite->GetRect().height);
 }
 
-void Image::Draw(Painter& painter, const UIDrawState& state) {
+void Image::Draw(DrawList& list, const UIDrawState& state) {
     const Color color = DrawColor(state);
     if (color.a <= 0) return;
     if (_type == Type::Filled) {
-        DrawFilled(painter, color);
+        DrawFilled(list, color);
         return;
     }
     if (_type == Type::Sliced && _sprite && !_sprite->Border().IsZero()) {
-        DrawSliced(painter, state, color);
+        DrawSliced(list, state, color);
         return;
     }
     Quad q = QuadOf(GetRectTransform());
     if (!_sprite) {
         if (_cornerRadius > 0)
-            painter.DrawRoundedQuad(q, _cornerRadius * state.scale, color);
+            list.RoundedFill(q, _cornerRadius * state.scale, color);
         else
-            painter.FillQuad(q, color);
+            list.Fill(q, color);
         return;
     }
     if (_preserveAspect) {
@@ -67,10 +67,10 @@ void Image::Draw(Painter& painter, const UIDrawState& state) {
             }
         }
     }
-    painter.DrawTexture(*_sprite->GetTexture(), _sprite->GetRect(), q, color);
+    list.Image(*_sprite->GetTexture(), _sprite->GetRect(), q, color);
 }
 
-void Image::DrawSliced(Painter& painter, const UIDrawState& /*state*/, Color color) {
+void Image::DrawSliced(DrawList& list, const UIDrawState& /*state*/, Color color) {
     const Quad q = QuadOf(GetRectTransform());
     const Rect r = GetRectTransform().GetRect();
     const Rect sr = _sprite->GetRect();
@@ -87,12 +87,12 @@ void Image::DrawSliced(Painter& painter, const UIDrawState& /*state*/, Color col
         for (int i = 0; i < 3; ++i) {
             if (us[i + 1] <= us[i] || vs[j + 1] <= vs[j] || sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j])
                 continue;
-            painter.DrawTexture(*_sprite->GetTexture(), Rect::MinMax(sx[i], sy[j], sx[i + 1], sy[j + 1]),
+            list.Image(*_sprite->GetTexture(), Rect::MinMax(sx[i], sy[j], sx[i + 1], sy[j + 1]),
                                 SubQuad(q, us[i], vs[j], us[i + 1], vs[j + 1]), color);
         }
 }
 
-void Image::DrawFilled(Painter& painter, Color color) {
+void Image::DrawFilled(DrawList& list, Color color) {
     if (_fillAmount <= 0) return;
     const Quad q = QuadOf(GetRectTransform());
     const Rect sr = _sprite ? _sprite->GetRect() : Rect(0, 0, 1, 1);
@@ -100,10 +100,10 @@ void Image::DrawFilled(Painter& painter, Color color) {
     auto draw = [&](float u0, float v0, float u1, float v1) {
         const Quad part = SubQuad(q, u0, v0, u1, v1);
         if (!_sprite) {
-            painter.FillQuad(part, color);
+            list.Fill(part, color);
             return;
         }
-        painter.DrawTexture(*_sprite->GetTexture(),
+        list.Image(*_sprite->GetTexture(),
                             Rect::MinMax(sr.x + sr.width * u0, sr.y + sr.height * v0, sr.x + sr.width * u1,
                                          sr.y + sr.height * v1),
                             part, color);
@@ -137,9 +137,9 @@ void Image::DrawFilled(Painter& painter, Color color) {
     const float tw = tex ? float(tex->Width()) : 1, th = tex ? float(tex->Height()) : 1;
     auto vertex = [&](Vector2 uv) {
         const float px = sr.x + sr.width * uv.x, py = sr.y + sr.height * uv.y;
-        return Painter::Vertex{At(q, uv.x, uv.y), color, {px / tw, 1 - py / th}};
+        return DrawVertex{At(q, uv.x, uv.y), color, {px / tw, 1 - py / th}};
     };
-    std::vector<Painter::Vertex> tris;
+    std::vector<DrawVertex> tris;
     tris.reserve(std::size_t(steps) * 3);
     for (int i = 0; i < steps; ++i) {
         const float a0 = start + sweep * float(i) / float(steps);
@@ -148,7 +148,7 @@ void Image::DrawFilled(Painter& painter, Color color) {
         tris.push_back(vertex(edgePoint(a0)));
         tris.push_back(vertex(edgePoint(a1)));
     }
-    painter.DrawTriangles(tex, tris);
+    list.Triangles(tex, tris);
 }
 
 }  // namespace engine

@@ -33,11 +33,11 @@ public:
     // Sizes the rect to the sprite's pixels.
     void SetNativeSize();
 
-    void Draw(Painter& painter, const UIDrawState& state) override;
+    void Draw(DrawList& list, const UIDrawState& state) override;
 
 private:
-    void DrawSliced(Painter& painter, const UIDrawState& state, Color color);
-    void DrawFilled(Painter& painter, Color color);
+    void DrawSliced(DrawList& list, const UIDrawState& state, Color color);
+    void DrawFilled(DrawList& list, Color color);
 
     SpritePtr _sprite;
     Type _type = Type::Simple;

@@ -1,12 +1,9 @@
 #include "engine/ui/Label.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
-#include "engine/render/Painter.h"
+#include "engine/render/DrawList.h"
 #include "engine/text/FontLibrary.h"
-#include "engine/text/TextImage.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,53 +23,64 @@ HorizontalAlign Label::Horizontal() const {
     }
 }
 
-TextBlock Label::Layout(float pixelScale, int wrapWidth) const {
-    FontLibrary* fonts = FontLibrary::Current();
-    if (!fonts || _text.empty()) return {};
-    return LayoutText(*fonts, ParseRichText(_text, _fontSize, GetColor(), _richText), pixelScale, wrapWidth,
+TextBlock Label::Layout(FontLibrary& fonts, float pixelScale, int wrapWidth) const {
+    if (_text.empty()) return {};
+    return LayoutText(fonts, ParseRichText(_text, _fontSize, GetColor(), _richText), pixelScale, wrapWidth,
                       Horizontal(), _lineSpacing);
 }
 
 float Label::PreferredWidth() const {
-    return float(Layout(1, 0).width);
+    FontLibrary* fonts = FontLibrary::Current();
+    return fonts ? float(Layout(*fonts, 1, 0).width) : 0;
 }
 
 float Label::PreferredHeight() const {
+    FontLibrary* fonts = FontLibrary::Current();
     const int wrap = _wrap ? int(std::lround(GetRectTransform().GetRect().width)) : 0;
-    return float(Layout(1, wrap).height);
+    return fonts ? float(Layout(*fonts, 1, wrap).height) : 0;
 }
 
-void Label::Draw(Painter& painter, const UIDrawState& state) {
+void Label::Reshape(FontLibrary& fonts, const Shape& shape) {
+    const TextBlock block = Layout(fonts, shape.scale, shape.wrap);
+    _blockWidth = block.width;
+    _blockHeight = block.height;
+    PlaceGlyphs(fonts, block, 0, _glyphs);
+    if (shape.outline > 0)
+        PlaceGlyphs(fonts, block, shape.outline, _outlineGlyphs);
+    else
+        _outlineGlyphs.clear();
+    _shape = shape;
+    // Placing may have filled the atlas; what was placed stays valid for this pass.
+    _shape.generation = fonts.Glyphs().Generation();
+    _shaped = true;
+}
+
+void Label::Draw(DrawList& list, const UIDrawState& state) {
     _lastDrawn = {};
     if (_text.empty()) return;
     Color modulate = Tint();
     modulate.a *= state.alpha;
     if (modulate.a <= 0) return;
-    FontLibrary* fonts = FontLibrary::Current();
+    FontLibrary* fonts = state.pass ? state.pass->Fonts() : FontLibrary::Current();
     if (!fonts || !fonts->Available()) return;
     const RectTransform& rt = GetRectTransform();
     const Rect r = rt.GetRect();
     const float scale = state.scale > 0 ? state.scale : 1;
-    const int wrap = _wrap ? int(std::lround(r.width * scale)) : 0;
-    const Color c = GetColor();
-    std::string key = _text;
-    key += '\x1f';
-    key += std::to_string(int(std::lround(_fontSize * scale))) + ':' + std::to_string(wrap) + ':' +
-           std::to_string(int(Horizontal())) + ':' + std::to_string(_richText) + ':' +
-           std::to_string(_lineSpacing) + ':' + std::to_string(Color::ToByte(c.r)) + ',' +
-           std::to_string(Color::ToByte(c.g)) + ',' + std::to_string(Color::ToByte(c.b)) + ',' +
-           std::to_string(Color::ToByte(c.a));
-    Painter::Cached* cached = painter.FindCached(key);
-    if (!cached) {
-        const TextBlock block = Layout(scale, wrap);
-        SDL_Surface* surface = RenderTextBlock(*fonts, block);
-        if (!surface) return;
-        cached = painter.StoreCached(key, surface);
-        SDL_FreeSurface(surface);
-        if (!cached) return;
-    }
+    Shape shape{_text,
+                int(std::lround(_fontSize * scale)),
+                _wrap ? int(std::lround(r.width * scale)) : 0,
+                _alignment,
+                _richText,
+                _lineSpacing,
+                scale,
+                GetColor(),
+                int(std::lround(_outlineWidth * scale)),
+                fonts,
+                fonts->Glyphs().Generation()};
+    if (!_shaped || !(shape == _shape)) Reshape(*fonts, shape);
+    if (_blockWidth <= 0 || _blockHeight <= 0) return;
     // Place the block inside the rect by the alignment, in UI units, then to the screen.
-    const float w = float(cached->width) / scale, h = float(cached->height) / scale;
+    const float w = float(_blockWidth) / scale, h = float(_blockHeight) / scale;
     const int a = int(_alignment);
     const int col = a % 3, row = a / 3;
     const float x = col == 0 ? r.XMin() : col == 1 ? r.x + (r.width - w) / 2 : r.XMax() - w;
@@ -82,9 +90,34 @@ void Label::Draw(Painter& painter, const UIDrawState& state) {
     origin = {std::round(origin.x), std::round(origin.y)};
     const Vector2 right = rt.LocalToWorld({x + w, y}) - rt.LocalToWorld({x, y});
     const Vector2 up = rt.LocalToWorld({x, y + h}) - rt.LocalToWorld({x, y});
-    Quad q{{origin, origin + up, origin + up + right, origin + right}};
-    painter.DrawCached(*cached, q, modulate);
-    _lastDrawn = q.Bounds();
+    _lastDrawn = Quad{{origin, origin + up, origin + up + right, origin + right}}.Bounds();
+    // Block pixels (from the top-left, y down) to the screen.
+    const Vector2 perX = right * (1.0f / float(_blockWidth)), perY = up * (1.0f / float(_blockHeight));
+    const GlyphAtlas& atlas = fonts->Glyphs();
+    auto emit = [&](const std::vector<PlacedGlyph>& glyphs, Vector2 shift, const Color* single) {
+        for (const PlacedGlyph& g : glyphs) {
+            const float gx0 = float(g.x), gx1 = float(g.x + g.glyph.width);
+            const float gyTop = float(_blockHeight - g.y), gyBottom = float(_blockHeight - g.y - g.glyph.height);
+            auto at = [&](float px, float py) { return origin + shift + perX * px + perY * py; };
+            GlyphDraw d;
+            d.quad = {{at(gx0, gyBottom), at(gx0, gyTop), at(gx1, gyTop), at(gx1, gyBottom)}};
+            d.color = (single ? *single : g.color) * modulate;
+            d.page = g.glyph.page;
+            d.x = g.glyph.x;
+            d.y = g.glyph.y;
+            d.width = g.glyph.width;
+            d.height = g.glyph.height;
+            list.Glyph(atlas, d);
+        }
+    };
+    const bool outlined = !_outlineGlyphs.empty() && _outlineColor.a > 0;
+    if (_shadowColor.a > 0 && (_shadowOffset.x != 0 || _shadowOffset.y != 0)) {
+        // Whole pixels, like the text itself.
+        const Vector2 shift{std::round(_shadowOffset.x * scale), std::round(_shadowOffset.y * scale)};
+        emit(outlined ? _outlineGlyphs : _glyphs, shift, &_shadowColor);
+    }
+    if (outlined) emit(_outlineGlyphs, {}, &_outlineColor);
+    emit(_glyphs, {}, nullptr);
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
 // UTF-8 text (Chinese included) in the rect: font size, colour, alignment, wrapping and rich
-// <size=N> and <color=...> spans. The rendered image is cached by text, size and colour.
+// <size=N> and <color=...> spans, with an optional outline and drop shadow for text over the
+// map. It draws glyphs from the font's glyph atlas; the layout is kept until the text or its
+// look changes, and a new text costs a layout, never a new texture.
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/text/GlyphRun.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -36,6 +41,21 @@ public:
     void SetRichText(bool rich) { _richText = rich; }
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    // An outline `width` UI units wide all round the glyphs; 0 draws none.
+    Color OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+    void SetOutline(Color color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width > 0 ? width : 0;
+    }
+    // A copy of the text (with its outline) in one colour, moved by `offset` UI units (y up),
+    // under it; a transparent colour or a zero offset draws none.
+    Color ShadowColor() const { return _shadowColor; }
+    Vector2 ShadowOffset() const { return _shadowOffset; }
+    void SetShadow(Color color, Vector2 offset) {
+        _shadowColor = color;
+        _shadowOffset = offset;
+    }
 
     // Size of the text in UI units: unwrapped width, and height when wrapped to the rect.
     float PreferredWidth() const;
@@ -43,11 +63,27 @@ public:
     // The screen rectangle the text took when drawn last (empty before).
     Rect LastDrawnRect() const { return _lastDrawn; }
 
-    void Draw(Painter& painter, const UIDrawState& state) override;
+    void Draw(DrawList& list, const UIDrawState& state) override;
 
 private:
     HorizontalAlign Horizontal() const;
-    TextBlock Layout(float pixelScale, int wrapWidth) const;
+    TextBlock Layout(FontLibrary& fonts, float pixelScale, int wrapWidth) const;
+    // What the placed glyphs depend on; a change lays the text out again.
+    struct Shape {
+        std::string text;
+        int pixelSize = 0;
+        int wrap = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool rich = true;
+        float lineSpacing = 1;
+        float scale = 1;
+        Color color;
+        int outline = 0;
+        const FontLibrary* fonts = nullptr;
+        std::uint64_t generation = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    void Reshape(FontLibrary& fonts, const Shape& shape);
 
     std::string _text;
     float _fontSize = 28;
@@ -55,7 +91,15 @@ private:
     bool _wrap = true;
     bool _richText = true;
     float _lineSpacing = 1;
+    Color _outlineColor = Color::Black();
+    float _outlineWidth = 0;
+    Color _shadowColor = Color(0, 0, 0, 0);
+    Vector2 _shadowOffset;
     Rect _lastDrawn;
+    Shape _shape;
+    bool _shaped = false;
+    int _blockWidth = 0, _blockHeight = 0;
+    std::vector<PlacedGlyph> _glyphs, _outlineGlyphs;
 };
 
 }  // namespace engine

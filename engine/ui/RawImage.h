@@ -14,7 +14,7 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
 
-    void Draw(Painter& painter, const UIDrawState& state) override;
+    void Draw(DrawList& list, const UIDrawState& state) override;
 
 private:
     std::shared_ptr<Texture> _texture;

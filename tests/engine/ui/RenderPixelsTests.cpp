@@ -169,12 +169,26 @@ TEST_F(RenderPixelsTest, FilledImagesAndTheTextCache) {
     EXPECT_TRUE(Near(f.At(400, 350), Color(0, 0, 1))) << Describe(f.At(400, 350));
     EXPECT_TRUE(Near(f.At(320, 350), Color::FromRGBA8(20, 20, 20))) << Describe(f.At(320, 350));
     EXPECT_TRUE(Near(f.At(400, 250), Color::FromRGBA8(20, 20, 20))) << Describe(f.At(400, 250));
-    const std::size_t cached = renderer->GetPainter().CachedCount();
+    // Glyphs are rasterised once: drawing again, a new colour and a new amount made of digits
+    // already seen add no glyph image and no texture.
+    if (!FontLibrary::Current()->Available()) GTEST_SKIP() << "no CJK font installed";
+    label->SetText("1234.5万");
     Draw("ui_fill.png");
-    EXPECT_EQ(renderer->GetPainter().CachedCount(), cached);  // the same label is not rendered again
+    const GlyphAtlas& glyphs = FontLibrary::Current()->Glyphs();
+    const std::uint64_t rasterised = glyphs.Rasterised();
+    const std::size_t textures = renderer->Stats().textures;
+    Draw("ui_fill.png");
     label->SetColor(Color(1, 1, 0));
     Draw("ui_fill.png");
-    EXPECT_EQ(renderer->GetPainter().CachedCount(), cached + 1);
+    for (const char* amount : {"4321.5万", "5.4321万", "12.345万"}) {
+        label->SetText(amount);
+        Draw("ui_fill.png");
+    }
+    EXPECT_EQ(glyphs.Rasterised(), rasterised);
+    EXPECT_EQ(renderer->Stats().textures, textures);
+    label->SetText("6万");
+    Draw("ui_fill.png");
+    EXPECT_EQ(glyphs.Rasterised(), rasterised + 1);
 }
 
 TEST_F(RenderPixelsTest, AMaskClipsSpritesDrawnStraightAndFadedOnes) {

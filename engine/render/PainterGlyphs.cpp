@@ -1,0 +1,139 @@
+// Glyph runs: blended straight from the atlas's coverage onto the software renderer's surface,
+// or drawn as textured triangles from the atlas pages uploaded to the renderer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Painter.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPage = GlyphAtlas::kPageSize;
+
+struct Target {
+    std::uint8_t* pixels;
+    int pitch;
+};
+
+// Source-over blending of one colour through coverage, onto RGBA bytes. The destination box is
+// scaled from the source box by nearest sampling when their sizes differ.
+void BlendCoverage(Target target, const SDL_Rect& clip, const std::uint8_t* page, const GlyphDraw& g,
+                   const SDL_Rect& dst) {
+    const int xBegin = std::max(dst.x, clip.x), xEnd = std::min(dst.x + dst.w, clip.x + clip.w);
+    const int yBegin = std::max(dst.y, clip.y), yEnd = std::min(dst.y + dst.h, clip.y + clip.h);
+    if (xBegin >= xEnd || yBegin >= yEnd) return;
+    const unsigned cr = Color::ToByte(g.color.r), cg = Color::ToByte(g.color.g), cb = Color::ToByte(g.color.b);
+    const unsigned ca = Color::ToByte(g.color.a);
+    const bool sameSize = dst.w == g.width && dst.h == g.height;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const int sy = g.y + (sameSize ? y - dst.y : (y - dst.y) * g.height / dst.h);
+        const std::uint8_t* src = page + std::size_t(sy) * kPage;
+        std::uint8_t* d = target.pixels + std::size_t(y) * std::size_t(target.pitch) + std::size_t(xBegin) * 4;
+        for (int x = xBegin; x < xEnd; ++x, d += 4) {
+            const int sx = g.x + (sameSize ? x - dst.x : (x - dst.x) * g.width / dst.w);
+            const unsigned coverage = src[sx];
+            if (!coverage) continue;
+            const unsigned a = (coverage * ca + 127) / 255;
+            if (a == 255) {
+                d[0] = std::uint8_t(cr);
+                d[1] = std::uint8_t(cg);
+                d[2] = std::uint8_t(cb);
+                d[3] = 255;
+                continue;
+            }
+            const unsigned keep = 255 - a;
+            d[0] = std::uint8_t((cr * a + d[0] * keep + 127) / 255);
+            d[1] = std::uint8_t((cg * a + d[1] * keep + 127) / 255);
+            d[2] = std::uint8_t((cb * a + d[2] * keep + 127) / 255);
+            d[3] = std::uint8_t(a + (d[3] * keep + 127) / 255);
+        }
+    }
+}
+}  // namespace
+
+void Painter::DrawGlyphs(const GlyphAtlas& atlas, std::span<const GlyphDraw> glyphs) {
+    if (glyphs.empty()) return;
+    if (!_direct || SDL_MUSTLOCK(_direct)) {
+        GlyphsThroughRenderer(atlas, glyphs);
+        return;
+    }
+    ++_drawCalls;
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        if (!GlyphDirect(atlas, glyphs[i])) GlyphsThroughRenderer(atlas, glyphs.subspan(i, 1));
+}
+
+bool Painter::GlyphDirect(const GlyphAtlas& atlas, const GlyphDraw& g) {
+    const Quad& q = g.quad;
+    if (!q.AxisAligned() || q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y) return false;
+    if (g.page < 0 || g.page >= atlas.PageCount()) return true;
+    FlushRenderer();
+    const Rect b = q.Bounds();
+    const int x0 = int(std::lround(b.x)), x1 = int(std::lround(b.XMax()));
+    const int top = int(std::lround(float(_screenHeight) - b.YMax()));
+    const int bottom = int(std::lround(float(_screenHeight) - b.y));
+    const SDL_Rect dst{x0, top, x1 - x0, bottom - top};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    BlendCoverage({static_cast<std::uint8_t*>(_direct->pixels), _direct->pitch}, DirectClip(),
+                  atlas.PagePixels(g.page), g, dst);
+    return true;
+}
+
+SDL_Texture* Painter::GlyphPage(const GlyphAtlas& atlas, int page) {
+    if (page < 0 || page >= atlas.PageCount()) return nullptr;
+    PageTexture& p = _glyphPages[{&atlas, page}];
+    p.lastUsed = _frame;
+    if (!p.texture) {
+        p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        if (!p.texture) {
+            _glyphPages.erase({&atlas, page});
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        p.version = 0;
+    }
+    if (p.version != atlas.PageVersion(page)) {
+        // White glyphs whose alpha is the coverage: the vertex colours tint them.
+        _pageUpload.resize(std::size_t(kPage) * kPage);
+        const std::uint8_t* coverage = atlas.PagePixels(page);
+        for (std::size_t i = 0; i < _pageUpload.size(); ++i)
+            _pageUpload[i] = (std::uint32_t(coverage[i]) << 24) | 0x00FFFFFFu;
+        SDL_UpdateTexture(p.texture, nullptr, _pageUpload.data(), kPage * 4);
+        p.version = atlas.PageVersion(page);
+    }
+    return p.texture;
+}
+
+void Painter::GlyphsThroughRenderer(const GlyphAtlas& atlas, std::span<const GlyphDraw> glyphs) {
+    std::size_t i = 0;
+    while (i < glyphs.size()) {
+        const int page = glyphs[i].page;
+        _geometry.clear();
+        _indices.clear();
+        for (; i < glyphs.size() && glyphs[i].page == page; ++i) {
+            const GlyphDraw& g = glyphs[i];
+            const SDL_Color c{Color::ToByte(g.color.r), Color::ToByte(g.color.g), Color::ToByte(g.color.b),
+                              Color::ToByte(g.color.a)};
+            const float u0 = float(g.x) / kPage, u1 = float(g.x + g.width) / kPage;
+            const float v0 = float(g.y) / kPage, v1 = float(g.y + g.height) / kPage;
+            const int base = int(_geometry.size());
+            _geometry.push_back({ToSdl(g.quad.p[0]), c, {u0, v1}});
+            _geometry.push_back({ToSdl(g.quad.p[1]), c, {u0, v0}});
+            _geometry.push_back({ToSdl(g.quad.p[2]), c, {u1, v0}});
+            _geometry.push_back({ToSdl(g.quad.p[3]), c, {u1, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(base + k);
+        }
+        SDL_Texture* texture = GlyphPage(atlas, page);
+        if (!texture) continue;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(_renderer, texture, _geometry.data(), int(_geometry.size()), _indices.data(),
+                           int(_indices.size()));
+        ++_drawCalls;
+        _rendererPending = true;
+    }
+}
+
+}  // namespace engine
