@@ -41,8 +41,8 @@ public:
         Color color;
         float radius = 0;                  // RoundedFill, in pixels
         const Texture* texture = nullptr;  // Image, Triangles (null: plain colours)
-        Rect source;                       // Image: texture pixels from the lower-left corner; PushClip: the clip
-        const GlyphAtlas* atlas = nullptr;  // Glyphs
+        Rect source;  // Image: texture pixels from the lower-left corner; PushClip: the clip
+        const GlyphAtlas* atlas = nullptr;   // Glyphs
         std::uint32_t first = 0, count = 0;  // Triangles: vertices; Glyphs: glyphs
     };
 

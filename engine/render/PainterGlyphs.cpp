@@ -18,38 +18,55 @@ struct Target {
     int pitch;
 };
 
-// Source-over blending of one colour through coverage, onto RGBA bytes. The destination box is
-// scaled from the source box by nearest sampling when their sizes differ.
+// x / 255, rounded, for x up to 255 * 255.
+inline unsigned Div255(unsigned x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Source-over blending of one colour through one coverage byte onto an RGBA pixel.
+inline void BlendPixel(std::uint8_t* d, unsigned coverage, unsigned cr, unsigned cg, unsigned cb,
+                       unsigned ca) {
+    const unsigned a = Div255(coverage * ca);
+    if (a == 255) {
+        d[0] = std::uint8_t(cr);
+        d[1] = std::uint8_t(cg);
+        d[2] = std::uint8_t(cb);
+        d[3] = 255;
+        return;
+    }
+    const unsigned keep = 255 - a;
+    d[0] = std::uint8_t(Div255(cr * a + d[0] * keep));
+    d[1] = std::uint8_t(Div255(cg * a + d[1] * keep));
+    d[2] = std::uint8_t(Div255(cb * a + d[2] * keep));
+    d[3] = std::uint8_t(a + Div255(d[3] * keep));
+}
+
+// One glyph's coverage in its colour onto the target. The destination box is scaled from the
+// source box by nearest sampling when their sizes differ.
 void BlendCoverage(Target target, const SDL_Rect& clip, const std::uint8_t* page, const GlyphDraw& g,
                    const SDL_Rect& dst) {
     const int xBegin = std::max(dst.x, clip.x), xEnd = std::min(dst.x + dst.w, clip.x + clip.w);
     const int yBegin = std::max(dst.y, clip.y), yEnd = std::min(dst.y + dst.h, clip.y + clip.h);
     if (xBegin >= xEnd || yBegin >= yEnd) return;
-    const unsigned cr = Color::ToByte(g.color.r), cg = Color::ToByte(g.color.g), cb = Color::ToByte(g.color.b);
+    const unsigned cr = Color::ToByte(g.color.r), cg = Color::ToByte(g.color.g),
+                   cb = Color::ToByte(g.color.b);
     const unsigned ca = Color::ToByte(g.color.a);
     const bool sameSize = dst.w == g.width && dst.h == g.height;
     for (int y = yBegin; y < yEnd; ++y) {
         const int sy = g.y + (sameSize ? y - dst.y : (y - dst.y) * g.height / dst.h);
-        const std::uint8_t* src = page + std::size_t(sy) * kPage;
-        std::uint8_t* d = target.pixels + std::size_t(y) * std::size_t(target.pitch) + std::size_t(xBegin) * 4;
-        for (int x = xBegin; x < xEnd; ++x, d += 4) {
-            const int sx = g.x + (sameSize ? x - dst.x : (x - dst.x) * g.width / dst.w);
-            const unsigned coverage = src[sx];
-            if (!coverage) continue;
-            const unsigned a = (coverage * ca + 127) / 255;
-            if (a == 255) {
-                d[0] = std::uint8_t(cr);
-                d[1] = std::uint8_t(cg);
-                d[2] = std::uint8_t(cb);
-                d[3] = 255;
-                continue;
-            }
-            const unsigned keep = 255 - a;
-            d[0] = std::uint8_t((cr * a + d[0] * keep + 127) / 255);
-            d[1] = std::uint8_t((cg * a + d[1] * keep + 127) / 255);
-            d[2] = std::uint8_t((cb * a + d[2] * keep + 127) / 255);
-            d[3] = std::uint8_t(a + (d[3] * keep + 127) / 255);
+        const std::uint8_t* src = page + std::size_t(sy) * kPage + std::size_t(g.x);
+        std::uint8_t* d =
+            target.pixels + std::size_t(y) * std::size_t(target.pitch) + std::size_t(xBegin) * 4;
+        if (sameSize) {
+            const std::uint8_t* s = src + (xBegin - dst.x);
+            for (int x = xBegin; x < xEnd; ++x, d += 4, ++s)
+                if (*s) BlendPixel(d, *s, cr, cg, cb, ca);
+            continue;
         }
+        for (int x = xBegin; x < xEnd; ++x, d += 4)
+            if (const unsigned coverage = src[(x - dst.x) * g.width / dst.w])
+                BlendPixel(d, coverage, cr, cg, cb, ca);
     }
 }
 }  // namespace
@@ -86,7 +103,8 @@ SDL_Texture* Painter::GlyphPage(const GlyphAtlas& atlas, int page) {
     PageTexture& p = _glyphPages[{&atlas, page}];
     p.lastUsed = _frame;
     if (!p.texture) {
-        p.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        p.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPage, kPage);
         if (!p.texture) {
             _glyphPages.erase({&atlas, page});
             return nullptr;

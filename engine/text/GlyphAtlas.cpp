@@ -29,7 +29,8 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int w, int
     std::vector<float> weights;
     for (int dy = -radius - 1; dy <= radius + 1; ++dy)
         for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
-            const float weight = std::clamp(float(radius) + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
+            const float weight =
+                std::clamp(float(radius) + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
             if (weight <= 0) continue;
             offsets.emplace_back(dx, dy);
             weights.push_back(weight);
@@ -40,7 +41,8 @@ std::vector<std::uint8_t> Dilate(const std::vector<std::uint8_t>& in, int w, int
             for (std::size_t k = 0; k < offsets.size(); ++k) {
                 const int sx = x - radius + offsets[k].first, sy = y - radius + offsets[k].second;
                 if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                best = std::max(best, float(in[std::size_t(sy) * std::size_t(w) + std::size_t(sx)]) * weights[k]);
+                best = std::max(best,
+                                float(in[std::size_t(sy) * std::size_t(w) + std::size_t(sx)]) * weights[k]);
             }
             out[std::size_t(y) * std::size_t(ow) + std::size_t(x)] = std::uint8_t(std::lround(best));
         }
@@ -89,7 +91,8 @@ Glyph GlyphAtlas::Rasterise(int pixelSize, char32_t codepoint, int outline) {
     const int yStart = std::max(0, maxy - TTF_FontAscent(font));
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if (row[x] >> 24) {
                 x0 = std::min(x0, x);
@@ -108,7 +111,8 @@ Glyph GlyphAtlas::Rasterise(int pixelSize, char32_t codepoint, int outline) {
     for (int y = 0; y < h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (y0 + y) * argb->pitch);
-        for (int x = 0; x < w; ++x) _scratch[std::size_t(y) * std::size_t(w) + std::size_t(x)] = Uint8(row[x0 + x] >> 24);
+        for (int x = 0; x < w; ++x)
+            _scratch[std::size_t(y) * std::size_t(w) + std::size_t(x)] = Uint8(row[x0 + x] >> 24);
     }
     if (argb != s) SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
@@ -122,7 +126,8 @@ Glyph GlyphAtlas::Rasterise(int pixelSize, char32_t codepoint, int outline) {
         glyph.top -= outline;
     }
     if (!Place(w, h, glyph)) {
-        Log::Error("A glyph of " + std::to_string(w) + "x" + std::to_string(h) + " pixels does not fit the atlas");
+        Log::Error("A glyph of " + std::to_string(w) + "x" + std::to_string(h) +
+                   " pixels does not fit the atlas");
         return Glyph{};
     }
     Page& page = _pages[std::size_t(glyph.page)];

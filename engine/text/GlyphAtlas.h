@@ -14,10 +14,10 @@ namespace engine {
 class FontLibrary;
 
 struct Glyph {
-    int page = -1;  // -1: nothing to draw (a space, a missing font)
+    int page = -1;                            // -1: nothing to draw (a space, a missing font)
     int x = 0, y = 0, width = 0, height = 0;  // in the page, from its top-left corner
-    int left = 0;  // from the pen position to the bitmap's left edge
-    int top = 0;   // from the top of the font's ascent down to the bitmap's top edge
+    int left = 0;                             // from the pen position to the bitmap's left edge
+    int top = 0;  // from the top of the font's ascent down to the bitmap's top edge
 };
 
 class GlyphAtlas {

@@ -88,7 +88,7 @@ void Image::DrawSliced(DrawList& list, const UIDrawState& /*state*/, Color color
             if (us[i + 1] <= us[i] || vs[j + 1] <= vs[j] || sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j])
                 continue;
             list.Image(*_sprite->GetTexture(), Rect::MinMax(sx[i], sy[j], sx[i + 1], sy[j + 1]),
-                                SubQuad(q, us[i], vs[j], us[i + 1], vs[j + 1]), color);
+                       SubQuad(q, us[i], vs[j], us[i + 1], vs[j + 1]), color);
         }
 }
 
@@ -104,9 +104,9 @@ void Image::DrawFilled(DrawList& list, Color color) {
             return;
         }
         list.Image(*_sprite->GetTexture(),
-                            Rect::MinMax(sr.x + sr.width * u0, sr.y + sr.height * v0, sr.x + sr.width * u1,
-                                         sr.y + sr.height * v1),
-                            part, color);
+                   Rect::MinMax(sr.x + sr.width * u0, sr.y + sr.height * v0, sr.x + sr.width * u1,
+                                sr.y + sr.height * v1),
+                   part, color);
     };
     if (_fillMethod == FillMethod::Horizontal) {
         if (_fillOrigin == 1)

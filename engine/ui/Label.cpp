@@ -97,7 +97,8 @@ void Label::Draw(DrawList& list, const UIDrawState& state) {
     auto emit = [&](const std::vector<PlacedGlyph>& glyphs, Vector2 shift, const Color* single) {
         for (const PlacedGlyph& g : glyphs) {
             const float gx0 = float(g.x), gx1 = float(g.x + g.glyph.width);
-            const float gyTop = float(_blockHeight - g.y), gyBottom = float(_blockHeight - g.y - g.glyph.height);
+            const float gyTop = float(_blockHeight - g.y),
+                        gyBottom = float(_blockHeight - g.y - g.glyph.height);
             auto at = [&](float px, float py) { return origin + shift + perX * px + perY * py; };
             GlyphDraw d;
             d.quad = {{at(gx0, gyBottom), at(gx0, gyTop), at(gx1, gyTop), at(gx1, gyBottom)}};

@@ -11,8 +11,7 @@ void RawImage::Draw(DrawList& list, const UIDrawState& state) {
     if (color.a <= 0) return;
     const auto c = GetRectTransform().GetWorldCorners();
     const Quad quad{{Vector2(c[0]), Vector2(c[1]), Vector2(c[2]), Vector2(c[3])}};
-    list.Image(*_texture, Rect(0, 0, float(_texture->Width()), float(_texture->Height())), quad,
-                        color);
+    list.Image(*_texture, Rect(0, 0, float(_texture->Width()), float(_texture->Height())), quad, color);
 }
 
 }  // namespace engine

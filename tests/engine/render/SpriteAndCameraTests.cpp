@@ -185,6 +185,33 @@ TEST_F(DrawTest, SpriteRenderersBySortingOrderLayerAndColour) {
     EXPECT_EQ(At(px, w, h, 360 - 200, 640), (std::array<int, 3>{0, 0, 255}));
 }
 
+TEST_F(DrawTest, SpritesOutsideTheCameraAreCulledAndThoseOnItsEdgeDrawn) {
+    SceneObject* camObject = SceneObject::Create("cam");
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(6.4f);  // 100 pixels a unit; a sprite is 100 x 100 pixels
+    cam->SetBackgroundColor(Color::FromRGBA8(10, 10, 10));
+    SpriteAt("centre", {0, 0, 0}, 255, 0, 0, 0);
+    SpriteAt("edge", {3.9f, 0, 0}, 0, 255, 0, 0);   // 310..410 pixels right of the centre: half in
+    SpriteAt("right", {4.2f, 0, 0}, 0, 0, 255, 0);  // starts 10 pixels past the edge
+    SpriteAt("below", {0, -7, 0}, 0, 0, 255, 0);
+    int w, h;
+    auto px = Frame(w, h);
+    EXPECT_EQ(renderer.Stats().spritesDrawn, 2);
+    EXPECT_EQ(renderer.Stats().spritesCulled, 2);
+    EXPECT_EQ(At(px, w, h, 715, 640), (std::array<int, 3>{0, 255, 0}));
+    // Moving the camera brings one in and sends another out.
+    camObject->GetTransform().SetPosition({1, 0, 0});
+    px = Frame(w, h);
+    EXPECT_EQ(renderer.Stats().spritesDrawn, 3);
+    EXPECT_EQ(renderer.Stats().spritesCulled, 1);
+    EXPECT_EQ(At(px, w, h, 360 + 320, 640), (std::array<int, 3>{0, 0, 255}));
+    // A camera drawing to the left half only sees what lands there.
+    camObject->GetTransform().SetPosition({0, 0, 0});
+    cam->SetViewportRect(Rect(0, 0, 0.5f, 1));
+    Frame(w, h);
+    EXPECT_EQ(renderer.Stats().spritesDrawn, 1);
+}
+
 TEST_F(DrawTest, ACameraWithARenderTargetDrawsThereAndReadsBack) {
     SceneObject* camObject = SceneObject::Create("capture");
     auto* cam = camObject->AddComponent<Camera>();

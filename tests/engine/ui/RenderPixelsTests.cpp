@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "UIFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask2D.h"
@@ -189,6 +191,89 @@ TEST_F(RenderPixelsTest, FilledImagesAndTheTextCache) {
     label->SetText("6万");
     Draw("ui_fill.png");
     EXPECT_EQ(glyphs.Rasterised(), rasterised + 1);
+    // Labels one after another reach the backend as one batch.
+    const int draws = renderer->Stats().drawCalls;
+    for (int i = 0; i < 20; ++i)
+        Panel("more", canvas, {100 + float(i % 5) * 120, 1100 + float(i / 5) * 40}, {100, 30})
+            ->AddComponent<Label>()
+            ->SetText("12.3万");
+    Step();
+    Draw("ui_fill.png");
+    EXPECT_EQ(renderer->Stats().drawCalls, draws);
+}
+
+// Where the pixels of one kind lie inside a region, and how many there are.
+struct Extent {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+};
+template <typename Match>
+Extent Find(const Frame& f, Rect region, Match match) {
+    Extent e;
+    for (int y = int(region.y); y < int(region.YMax()); ++y)
+        for (int x = int(region.x); x < int(region.XMax()); ++x)
+            if (match(f.At(x, y))) {
+                e.x0 = std::min(e.x0, x);
+                e.x1 = std::max(e.x1, x);
+                e.y0 = std::min(e.y0, y);
+                e.y1 = std::max(e.y1, y);
+                ++e.count;
+            }
+    return e;
+}
+
+TEST_F(RenderPixelsTest, OutlineAndShadowStandAroundAndBelowTheText) {
+    if (!FontLibrary::Current()->Available()) GTEST_SKIP() << "no CJK font installed";
+    // Labels over the map: a grey camera background with blue sprites, a plain white label on
+    // the left, the same text outlined in black with a red shadow to the lower right on the right.
+    SceneObject* camObject = SceneObject::Create("map camera");
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->SetOrthographicSize(6.4f);
+    cam->SetBackgroundColor(Color::FromRGBA8(128, 128, 128));
+    auto tile = Sprite::FromRGBA(100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255));
+    for (Vector3 at : {Vector3{-2, 4, 0}, Vector3{0, 4, 0}, Vector3{2, 4, 0}, Vector3{1.8f, 0.5f, 0}}) {
+        SceneObject* o = SceneObject::Create("tile");
+        o->GetTransform().SetPosition(at);
+        auto* sr = o->AddComponent<SpriteRenderer>();
+        sr->SetSprite(tile);
+        sr->SetColor(Color::FromRGBA8(40, 90, 200));
+    }
+    auto addLabel = [&](const std::string& name, Vector2 at) {
+        auto* label = Panel(name, canvas, at, {300, 200})->AddComponent<Label>();
+        label->SetText("钱多");
+        label->SetFontSize(80);
+        label->SetColor(Color::White());
+        return label;
+    };
+    addLabel("plain", {180, 640});
+    Label* decorated = addLabel("decorated", {540, 640});
+    decorated->SetOutline(Color::Black(), 4);
+    decorated->SetShadow(Color(1, 0, 0), {10, -10});
+    Step();
+    Frame f = Draw("ui_outline_shadow.png");
+    auto white = [](Pixel p) { return p.r > 240 && p.g > 240 && p.b > 240; };
+    auto black = [](Pixel p) { return p.r < 20 && p.g < 20 && p.b < 20; };
+    auto red = [](Pixel p) { return p.r > 200 && p.g < 40 && p.b < 40; };
+    const Rect left(30, 540, 300, 200), right(390, 540, 300, 200);
+
+    const Extent plainFill = Find(f, left, white), fill = Find(f, right, white);
+    const Extent outline = Find(f, right, black), shadow = Find(f, right, red);
+    EXPECT_EQ(Find(f, left, black).count, 0) << "no outline unless asked";
+    EXPECT_EQ(Find(f, left, red).count, 0) << "no shadow unless asked";
+    // The fill is drawn last: the outline hides none of it.
+    ASSERT_GT(plainFill.count, 500);
+    EXPECT_NEAR(fill.count, plainFill.count, plainFill.count / 20);
+    // The outline stands out by its width all round the fill.
+    ASSERT_GT(outline.count, 300);
+    EXPECT_NEAR(outline.x0, fill.x0 - 4, 1);
+    EXPECT_NEAR(outline.x1, fill.x1 + 4, 1);
+    EXPECT_NEAR(outline.y0, fill.y0 - 4, 1);
+    EXPECT_NEAR(outline.y1, fill.y1 + 4, 1);
+    // The shadow is the outlined text moved right and down, under it.
+    ASSERT_GT(shadow.count, 100);
+    EXPECT_NEAR(shadow.x1, outline.x1 + 10, 1);
+    EXPECT_NEAR(shadow.y0, outline.y0 - 10, 1);
+    EXPECT_GT(shadow.x0, outline.x0);
+    EXPECT_LT(shadow.y1, outline.y1);
 }
 
 TEST_F(RenderPixelsTest, AMaskClipsSpritesDrawnStraightAndFadedOnes) {
