@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Painter.h"
 #include "engine/text/GlyphAtlas.h"
@@ -18,28 +19,39 @@ struct Target {
     int pitch;
 };
 
-// x / 255, rounded, for x up to 255 * 255.
-inline unsigned Div255(unsigned x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
+// Source-over blending of one colour through coverage onto RGBA bytes, two channels at a time
+// in 16-bit lanes of one word: red and blue, then green and alpha (the colour's alpha is 255
+// there, so the destination's alpha becomes a + dst * (1 - a)).
+struct Blender {
+    std::uint32_t rb, ga;  // the colour's channels in lanes
+    unsigned alpha;
 
-// Source-over blending of one colour through one coverage byte onto an RGBA pixel.
-inline void BlendPixel(std::uint8_t* d, unsigned coverage, unsigned cr, unsigned cg, unsigned cb,
-                       unsigned ca) {
-    const unsigned a = Div255(coverage * ca);
-    if (a == 255) {
-        d[0] = std::uint8_t(cr);
-        d[1] = std::uint8_t(cg);
-        d[2] = std::uint8_t(cb);
-        d[3] = 255;
-        return;
+    Blender(Color c)
+        : rb(std::uint32_t(Color::ToByte(c.r)) | (std::uint32_t(Color::ToByte(c.b)) << 16)),
+          ga(std::uint32_t(Color::ToByte(c.g)) | (255u << 16)),
+          alpha(Color::ToByte(c.a)) {}
+
+    // Each lane divided by 255, rounded; lanes hold at most 255 * 255.
+    static std::uint32_t Div255(std::uint32_t lanes) {
+        lanes += 0x00800080u;
+        return ((lanes + ((lanes >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     }
-    const unsigned keep = 255 - a;
-    d[0] = std::uint8_t(Div255(cr * a + d[0] * keep));
-    d[1] = std::uint8_t(Div255(cg * a + d[1] * keep));
-    d[2] = std::uint8_t(Div255(cb * a + d[2] * keep));
-    d[3] = std::uint8_t(a + Div255(d[3] * keep));
+
+    void Pixel(std::uint8_t* d, unsigned coverage) const {
+        const std::uint32_t a = (coverage * alpha + 128 + ((coverage * alpha + 128) >> 8)) >> 8;
+        const std::uint32_t keep = 255 - a;
+        std::uint32_t px;
+        std::memcpy(&px, d, 4);
+        const std::uint32_t dstRb = px & 0x00FF00FFu, dstGa = (px >> 8) & 0x00FF00FFu;
+        px = Div255(rb * a + dstRb * keep) | (Div255(ga * a + dstGa * keep) << 8);
+        std::memcpy(d, &px, 4);
+    }
+};
+
+// One row of coverage at the glyph's own size: the common case.
+void BlendRow(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* end, const Blender& blend) {
+    for (; s != end; ++s, d += 4)
+        if (const unsigned coverage = *s) blend.Pixel(d, coverage);
 }
 
 // One glyph's coverage in its colour onto the target. The destination box is scaled from the
@@ -49,9 +61,7 @@ void BlendCoverage(Target target, const SDL_Rect& clip, const std::uint8_t* page
     const int xBegin = std::max(dst.x, clip.x), xEnd = std::min(dst.x + dst.w, clip.x + clip.w);
     const int yBegin = std::max(dst.y, clip.y), yEnd = std::min(dst.y + dst.h, clip.y + clip.h);
     if (xBegin >= xEnd || yBegin >= yEnd) return;
-    const unsigned cr = Color::ToByte(g.color.r), cg = Color::ToByte(g.color.g),
-                   cb = Color::ToByte(g.color.b);
-    const unsigned ca = Color::ToByte(g.color.a);
+    const Blender blend(g.color);
     const bool sameSize = dst.w == g.width && dst.h == g.height;
     for (int y = yBegin; y < yEnd; ++y) {
         const int sy = g.y + (sameSize ? y - dst.y : (y - dst.y) * g.height / dst.h);
@@ -60,13 +70,11 @@ void BlendCoverage(Target target, const SDL_Rect& clip, const std::uint8_t* page
             target.pixels + std::size_t(y) * std::size_t(target.pitch) + std::size_t(xBegin) * 4;
         if (sameSize) {
             const std::uint8_t* s = src + (xBegin - dst.x);
-            for (int x = xBegin; x < xEnd; ++x, d += 4, ++s)
-                if (*s) BlendPixel(d, *s, cr, cg, cb, ca);
+            BlendRow(d, s, s + (xEnd - xBegin), blend);
             continue;
         }
         for (int x = xBegin; x < xEnd; ++x, d += 4)
-            if (const unsigned coverage = src[(x - dst.x) * g.width / dst.w])
-                BlendPixel(d, coverage, cr, cg, cb, ca);
+            if (const unsigned coverage = src[(x - dst.x) * g.width / dst.w]) blend.Pixel(d, coverage);
     }
 }
 }  // namespace

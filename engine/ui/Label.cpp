@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -86,10 +87,11 @@ void Label::Draw(DrawList& list, const UIDrawState& state) {
     const float x = col == 0 ? r.XMin() : col == 1 ? r.x + (r.width - w) / 2 : r.XMax() - w;
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) / 2 : r.YMin();
     // Whole screen pixels keep the glyphs crisp.
-    Vector2 origin = rt.LocalToWorld({x, y});
-    origin = {std::round(origin.x), std::round(origin.y)};
-    const Vector2 right = rt.LocalToWorld({x + w, y}) - rt.LocalToWorld({x, y});
-    const Vector2 up = rt.LocalToWorld({x, y + h}) - rt.LocalToWorld({x, y});
+    const Vector2 corner = rt.LocalToWorld({x, y});  // brings the rect up to date once
+    const Transform& t = GetTransform();
+    const Vector2 right = Vector2(t.TransformPoint({x + w, y, 0})) - corner;
+    const Vector2 up = Vector2(t.TransformPoint({x, y + h, 0})) - corner;
+    const Vector2 origin{std::round(corner.x), std::round(corner.y)};
     _lastDrawn = Quad{{origin, origin + up, origin + up + right, origin + right}}.Bounds();
     // Block pixels (from the top-left, y down) to the screen.
     const Vector2 perX = right * (1.0f / float(_blockWidth)), perY = up * (1.0f / float(_blockHeight));
