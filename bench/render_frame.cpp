@@ -55,8 +55,9 @@ std::vector<Label*> BuildScene(const std::vector<SpritePtr>& sprites) {
     cam->AddComponent<Camera>()->SetOrthographicSize(10);
     for (int i = 0; i < 512; ++i) {
         SceneObject* o = SceneObject::Create("car");
+        // Every sprite in view: 16 columns across the camera's 11.25 units, 32 rows.
         o->GetTransform().SetPosition(
-            {float(i % 16) - 7.5f + 0.25f * float((i / 16) % 2), float(i / 16) * 0.6f - 9.5f, 0});
+            {float(i % 16) * 0.65f - 4.9f + 0.2f * float((i / 16) % 2), float(i / 16) * 0.6f - 9.5f, 0});
         auto* sr = o->AddComponent<SpriteRenderer>();
         sr->SetSprite(sprites[std::size_t(i) % sprites.size()]);
         sr->SetSortingOrder(i / 16);
@@ -113,8 +114,8 @@ void RenderFrames(benchmark::State& state, bool headless, bool changing) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(backend->Renderer(), &info);
         const RenderStats stats = renderer.Stats();
-        state.SetLabel(std::string(info.name) + " draws=" + std::to_string(stats.drawCalls) +
-                       " textures=" + std::to_string(stats.textures));
+        state.SetLabel(std::string(info.name) + " draws=" + std::to_string(stats.drawCalls) + " textures=" +
+                       std::to_string(stats.textures) + " culled=" + std::to_string(stats.spritesCulled));
     }
     if (!headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Log::SetStderr(true);

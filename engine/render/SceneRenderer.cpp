@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,11 +17,21 @@
 
 namespace engine {
 
+struct SceneRenderer::Targets {
+    struct Texture {
+        std::weak_ptr<RenderTarget> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<const RenderTarget*, Texture> byTarget;
+};
+
 SceneRenderer::SceneRenderer(RenderBackend& backend)
-    : _backend(backend), _painter(std::make_unique<Painter>(backend.Renderer())) {}
+    : _backend(backend),
+      _painter(std::make_unique<Painter>(backend.Renderer())),
+      _targets(std::make_unique<Targets>()) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [k, t] : _targets) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : _targets->byTarget) SDL_DestroyTexture(t.texture);
 }
 
 void SceneRenderer::OutputSize(RenderBackend& backend, int& width, int& height) {
@@ -60,10 +71,10 @@ void SceneRenderer::Render() {
     _painter->EndFrame();
     _stats.textures = _painter->TextureCount();
     _painter->SetDirectTarget(nullptr);
-    for (auto it = _targets.begin(); it != _targets.end();) {
+    for (auto it = _targets->byTarget.begin(); it != _targets->byTarget.end();) {
         if (it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.texture);
-            it = _targets.erase(it);
+            it = _targets->byTarget.erase(it);
         } else {
             ++it;
         }
@@ -107,7 +118,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight
 void SceneRenderer::DrawToTarget(Camera& camera) {
     const RenderTargetPtr& target = camera.TargetTexture();
     SDL_Renderer* renderer = _backend.Renderer();
-    auto& slot = _targets[target.get()];
+    auto& slot = _targets->byTarget[target.get()];
     if (slot.texture && slot.owner.lock() != target) {
         SDL_DestroyTexture(slot.texture);
         slot.texture = nullptr;
@@ -118,7 +129,7 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
         slot.owner = target;
         if (!slot.texture) {
             Log::Error(std::string("A render target could not be made: ") + SDL_GetError());
-            _targets.erase(target.get());
+            _targets->byTarget.erase(target.get());
             return;
         }
     }

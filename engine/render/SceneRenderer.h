@@ -5,14 +5,11 @@
 // textures; make it after the backend and drop it before, and call Render once a frame after
 // the backend's BeginFrame.
 #include <cstddef>
-#include <map>
 #include <memory>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTarget.h"
-
-struct SDL_Texture;
 
 namespace engine {
 
@@ -51,11 +48,8 @@ private:
     std::unique_ptr<Painter> _painter;
     DrawList _list;  // reused every pass, so its storage is kept
     RenderStats _stats;
-    struct TargetTexture {
-        std::weak_ptr<RenderTarget> owner;
-        SDL_Texture* texture = nullptr;
-    };
-    std::map<const RenderTarget*, TargetTexture> _targets;
+    struct Targets;  // the renderer's textures behind render targets
+    std::unique_ptr<Targets> _targets;
 };
 
 }  // namespace engine
