@@ -71,6 +71,10 @@ TEST(PrefStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSavedGeneration) {
             SaveForever(file, fds[1]);
         }
         close(fds[1]);
+        // Every other round waits for the writer's first save, so the test keeps proving progress
+        // on a loaded machine; the others may kill it before it saved anything at all.
+        std::int32_t acked = 0, gen = 0;
+        if (round % 2 == 0 && read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
         // A real race with a real process: the moment of the kill is what is being varied.
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(rng)));
@@ -79,7 +83,6 @@ TEST(PrefStoreCrashTest, KilledWriterAlwaysLeavesOneWholeSavedGeneration) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, status " << status;
 
-        std::int32_t acked = 0, gen = 0;
         while (read(fds[0], &gen, sizeof gen) == sizeof gen) acked = gen;
         close(fds[0]);
 
