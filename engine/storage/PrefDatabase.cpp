@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -12,20 +14,44 @@ namespace {
 // Marks the file as ours, so that a foreign SQLite file is recognised as not a store.
 constexpr int kApplicationId = 0x50524546;
 constexpr int kSchemaVersion = 1;
+constexpr const char* kCreateSchema =
+    "PRAGMA application_id=1347568966;"
+    "PRAGMA user_version=1;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID;";
+static_assert(kApplicationId == 1347568966, "the literal in the creation script must match");
 
-// Only a verdict on the file itself allows moving it aside. Locks, a full disk or failed reads say
-// nothing against a file that may hold the player's progress.
+// Only a verdict on what the file holds allows moving it aside. A file that cannot be opened, is
+// locked, sits on a full disk or fails to read says nothing against itself: it may hold the
+// player's progress.
 PrefOpenStatus Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_ERROR:  // a table or column of ours is missing
             return PrefOpenStatus::Broken;
         default:
             return PrefOpenStatus::Unavailable;
     }
+}
+
+// The first column of the statement's first row as text; empty when there is none.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        out = rc == SQLITE_ROW && text ? text : "";
+        rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+void SetCheckpointOnClose(sqlite3* db, bool enabled) {
+    int ignored = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, &ignored);
 }
 }  // namespace
 
@@ -36,15 +62,40 @@ void PrefDatabase::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-PrefDatabase::~PrefDatabase() = default;
+PrefDatabase::~PrefDatabase() {
+    const bool removeFile = _removeIfUnused && _needsSchema;
+    FinalizeTableStatements();
+    _begin.reset();
+    _commit.reset();
+    _rollback.reset();
+    _db.reset();
+    std::error_code ec;
+    if (removeFile && std::filesystem::file_size(_file, ec) == 0 && !ec) std::filesystem::remove(_file, ec);
+}
 
 PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
     Opened opened;
+    opened.status = PrefOpenStatus::Unavailable;
     std::unique_ptr<PrefDatabase> database(new PrefDatabase());
     database->_file = file.string();
+
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    const bool existed = fs::exists(status);
+    if (ec && status.type() != fs::file_type::not_found) {
+        opened.error = "cannot inspect it: " + ec.message();
+        return opened;
+    }
+    if (existed && !fs::is_regular_file(status)) {
+        opened.error = "it is not a regular file";
+        return opened;
+    }
+    const std::uintmax_t size = existed ? fs::file_size(file, ec) : 0;
+
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(database->_file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+    int rc = sqlite3_open_v2(database->_file.c_str(), &raw, flags, nullptr);
     database->_db.reset(raw);
     if (rc != SQLITE_OK) {
         opened.status = Classify(rc);
@@ -52,17 +103,51 @@ PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
         return opened;
     }
     sqlite3_extended_result_codes(raw, 1);
-
-    bool isStore = false;
-    std::string why;
-    rc = database->Setup(isStore, why);
-    if (rc == SQLITE_OK && !isStore) {
-        opened.status = PrefOpenStatus::Broken;
-        opened.error = why;
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        opened.error = "the file cannot be written";
         return opened;
     }
-    if (rc == SQLITE_OK) rc = database->PrepareAll();
-    if (rc == SQLITE_OK) rc = database->LoadAll(opened.values);
+    // Until the file is known to be ours, closing must not fold a write-ahead log into it.
+    SetCheckpointOnClose(raw, false);
+
+    Probe probe;
+    rc = database->PrepareTransactionStatements();
+    if (rc == SQLITE_OK) rc = database->ReadProbe(probe);
+    if (rc != SQLITE_OK) {
+        opened.status = Classify(rc);
+        opened.error = database->Describe(rc);
+        return opened;
+    }
+
+    const bool ourHeader = probe.applicationId == kApplicationId && probe.version == kSchemaVersion;
+    const bool blankHeader = probe.applicationId == 0 && probe.version == 0;
+    if (probe.objects == 0 && (ourHeader || blankHeader)) {
+        // Nothing in it to keep: it becomes a fresh store, written at the first commit.
+        if (existed)
+            opened.replaced = size == 0 && !ec ? "it was empty (0 bytes)" : "it held no preference table";
+        database->_needsSchema = true;
+        database->_removeIfUnused = !existed;
+    } else if (!ourHeader) {
+        opened.status = PrefOpenStatus::Broken;
+        opened.error = "not a preference store (application id " + std::to_string(probe.applicationId) +
+                       ", version " + std::to_string(probe.version) + ")";
+        return opened;
+    } else if (!probe.hasTable) {
+        opened.status = PrefOpenStatus::Broken;
+        opened.error = "its preference table is missing";
+        return opened;
+    } else {
+        rc = database->PrepareTableStatements();
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            opened.status = PrefOpenStatus::Broken;
+            opened.error = "its preference table has another layout (" + database->Describe(rc) + ")";
+            return opened;
+        }
+        if (rc == SQLITE_OK) rc = database->UseWriteAheadLog(false);
+    }
+    SetCheckpointOnClose(raw, true);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !database->_needsSchema) rc = database->LoadAll(opened.values);
     if (rc != SQLITE_OK) {
         opened.status = Classify(rc);
         opened.error = database->Describe(rc);
@@ -81,72 +166,65 @@ int PrefDatabase::Prepare(const char* sql, Stmt& out) {
     return rc;
 }
 
-int PrefDatabase::PrepareAll() {
-    struct Entry {
-        const char* sql;
-        Stmt* stmt;
-    };
-    const Entry entries[] = {
-        {"SELECT key, type, value FROM prefs", &_selectAll},
-        {"INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &_upsert},
-        {"DELETE FROM prefs WHERE key = ?1", &_deleteOne},
-        {"DELETE FROM prefs", &_deleteAll},
-        {"BEGIN IMMEDIATE", &_begin},
-        {"COMMIT", &_commit},
-        {"ROLLBACK", &_rollback},
-    };
-    for (const auto& entry : entries) {
-        int rc = Prepare(entry.sql, *entry.stmt);
-        if (rc != SQLITE_OK) return rc;
-    }
+int PrefDatabase::PrepareTransactionStatements() {
+    int rc = Prepare("BEGIN IMMEDIATE", _begin);
+    if (rc == SQLITE_OK) rc = Prepare("COMMIT", _commit);
+    if (rc == SQLITE_OK) rc = Prepare("ROLLBACK", _rollback);
+    return rc;
+}
+
+int PrefDatabase::PrepareTableStatements() {
+    int rc = Prepare("SELECT key, type, value FROM prefs", _selectAll);
+    if (rc == SQLITE_OK)
+        rc = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", _upsert);
+    if (rc == SQLITE_OK) rc = Prepare("DELETE FROM prefs WHERE key = ?1", _deleteOne);
+    if (rc == SQLITE_OK) rc = Prepare("DELETE FROM prefs", _deleteAll);
+    return rc;
+}
+
+void PrefDatabase::FinalizeTableStatements() {
+    _selectAll.reset();
+    _upsert.reset();
+    _deleteOne.reset();
+    _deleteAll.reset();
+}
+
+// Reads only: what the file holds decides whether anything is ever written to it.
+int PrefDatabase::ReadProbe(Probe& probe) {
+    Stmt stmt;
+    int rc = Prepare(
+        "SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM pragma_application_id), "
+        "(SELECT user_version FROM pragma_user_version), "
+        "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs')",
+        stmt);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    probe.objects = sqlite3_column_int64(stmt.get(), 0);
+    probe.applicationId = sqlite3_column_int(stmt.get(), 1);
+    probe.version = sqlite3_column_int(stmt.get(), 2);
+    probe.hasTable = sqlite3_column_int64(stmt.get(), 3) > 0;
     return SQLITE_OK;
 }
 
-// Switches the file to write-ahead logging with a sync per commit (a killed process leaves either
-// the last commit or the one before it), and creates the table in an empty file.
-int PrefDatabase::Setup(bool& isStore, std::string& why) {
+// Write-ahead logging with a sync per commit: a killed process leaves either the last commit or
+// the one before it. A file that holds nothing yet has nothing to roll back to, so its switch
+// writes the one header page without a rollback journal (and without that journal's syncs); a
+// crash in between leaves a file with nothing in it, which the next start takes over again.
+int PrefDatabase::UseWriteAheadLog(bool fileHoldsNothing) {
     sqlite3* db = _db.get();
-    int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    std::string mode;
+    int rc = QueryText(db, "PRAGMA journal_mode", mode);
+    if (rc != SQLITE_OK || mode == "wal") return rc;
+    if (fileHoldsNothing) rc = QueryText(db, "PRAGMA journal_mode=MEMORY", mode);
+    if (rc == SQLITE_OK) rc = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+    if (rc == SQLITE_OK && mode != "wal") rc = SQLITE_CANTOPEN;
+    return rc;
+}
 
-    Stmt probe;
-    rc = Prepare(
-        "SELECT (SELECT count(*) FROM sqlite_master), (SELECT application_id FROM pragma_application_id), "
-        "(SELECT user_version FROM pragma_user_version)",
-        probe);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(probe.get());
-    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
-    std::int64_t objects = sqlite3_column_int64(probe.get(), 0);
-    int applicationId = sqlite3_column_int(probe.get(), 1);
-    int version = sqlite3_column_int(probe.get(), 2);
-    probe.reset();
-
-    if (objects == 0) {
-        rc = sqlite3_exec(db,
-                          "BEGIN IMMEDIATE;"
-                          "PRAGMA application_id=1347568966;"
-                          "PRAGMA user_version=1;"
-                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
-                          "NULL, value) WITHOUT ROWID;"
-                          "COMMIT;",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return rc;
-        }
-        isStore = true;
-        return SQLITE_OK;
-    }
-    static_assert(kApplicationId == 1347568966, "the literal in the creation script must match");
-    if (applicationId != kApplicationId || version != kSchemaVersion) {
-        why = "not a preference store (application id " + std::to_string(applicationId) + ", version " +
-              std::to_string(version) + ")";
-        return SQLITE_OK;
-    }
-    isStore = true;
-    return SQLITE_OK;
+int PrefDatabase::CreateSchema() {
+    int rc = sqlite3_exec(_db.get(), kCreateSchema, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? PrepareTableStatements() : rc;
 }
 
 int PrefDatabase::LoadAll(PrefMap& values) {
@@ -220,22 +298,34 @@ int PrefDatabase::WriteChange(const PrefChange& change) {
 }
 
 bool PrefDatabase::Commit(bool clearFirst, const std::vector<PrefChange>& changes, std::string& error) {
-    int rc = Run(_begin.get());
+    int rc = _needsSchema ? UseWriteAheadLog(true) : SQLITE_OK;
+    if (rc == SQLITE_OK) rc = Run(_begin.get());
+    // A fresh file gets its header and table in the same transaction as its first values.
+    if (rc == SQLITE_OK && _needsSchema) rc = CreateSchema();
     if (rc == SQLITE_OK && clearFirst) rc = Run(_deleteAll.get());
     for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) rc = WriteChange(changes[i]);
     if (rc == SQLITE_OK) rc = Run(_commit.get());
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+        _needsSchema = false;
+        _removeIfUnused = false;
+        return true;
+    }
     error = Describe(rc);
     if (!sqlite3_get_autocommit(_db.get())) Run(_rollback.get());
+    if (_needsSchema) FinalizeTableStatements();
     return false;
 }
 
 std::string PrefDatabase::Describe(int code) const {
     std::string text = sqlite3_errstr(code);
-    if (_db) {
-        const char* detail = sqlite3_errmsg(_db.get());
-        if (detail && text != detail) text += std::string(" (") + detail + ")";
-    }
+    if (!_db) return text;
+    const char* detail = sqlite3_errmsg(_db.get());
+    if (detail && text != detail) text += std::string(" (") + detail + ")";
+    // The system's reason is what tells a player "permission denied" from "is a directory".
+    const int primary = code & 0xff;
+    const int system = sqlite3_system_errno(_db.get());
+    if (system != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY))
+        text += std::string(": ") + std::strerror(system);
     return text;
 }
 

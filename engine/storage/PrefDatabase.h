@@ -1,6 +1,11 @@
 #pragma once
 // The SQLite side of the preference store: one file, one table of typed rows. It knows nothing of
 // caching or dirty tracking; PrefStore decides what to write and when.
+//
+// Opening looks before it touches: a file that is not ours is judged on what it holds and closed
+// unchanged (no journal switch, no checkpoint). A store that does not exist yet costs nothing at
+// start: the file is created empty and only the first commit gives it its write-ahead log, header
+// and table, in one transaction with the first values.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,8 +25,8 @@ using PrefMap = std::unordered_map<std::string, PrefValue>;
 
 enum class PrefOpenStatus {
     Ok,
-    Broken,       // not a store, damaged, or not openable at all: the caller may move it aside
-    Unavailable,  // locked, disk full, read failed: the file may be sound, so it must be left alone
+    Broken,       // what the file holds is not a sound store: the caller may move it aside
+    Unavailable,  // cannot be opened, read-only, locked, disk full, read failed: it must be left alone
 };
 
 // One change of a save: a key and its new value, or no value for a removal.
@@ -37,6 +42,9 @@ public:
         std::unique_ptr<PrefDatabase> database;
         PrefMap values;
         std::string error;
+        // Set when a file that was there but held nothing (no bytes, or no table of ours) is taken
+        // over as a fresh store: says which, for the log.
+        std::string replaced;
     };
 
     // Opens (or creates) the file, checks that it is a preference store and reads every row.
@@ -60,16 +68,32 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
+    struct Probe {
+        std::int64_t objects = 0;
+        int applicationId = 0;
+        int version = 0;
+        bool hasTable = false;
+    };
+
     PrefDatabase() = default;
     int Prepare(const char* sql, Stmt& out);
-    int PrepareAll();
-    int Setup(bool& ok, std::string& why);
+    int PrepareTransactionStatements();
+    int PrepareTableStatements();
+    void FinalizeTableStatements();
+    int ReadProbe(Probe& probe);
+    int UseWriteAheadLog(bool fileHoldsNothing);
+    int CreateSchema();
     int LoadAll(PrefMap& values);
     int Run(sqlite3_stmt* stmt);
     int WriteChange(const PrefChange& change);
     std::string Describe(int code) const;
 
     std::string _file;
+    // The file still lacks its header and table; the next commit writes them.
+    bool _needsSchema = false;
+    // This connection created the file; if nothing was ever committed the empty file goes again,
+    // so a run that saved nothing leaves nothing behind.
+    bool _removeIfUnused = false;
 
     // Statements are declared after the connection so they are finalized before it closes.
     Db _db;

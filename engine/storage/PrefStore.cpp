@@ -42,6 +42,11 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo
     return true;
 }
 
+const char* TypeName(std::size_t index) {
+    static constexpr const char* kNames[] = {"an integer", "a float", "a text"};
+    return kNames[index];
+}
+
 }  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
@@ -62,9 +67,13 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     }
     if (opened.status != PrefOpenStatus::Ok) {
         Log::Error(Log::Concat("PrefStore: cannot open ", file.string(), " (", opened.error,
-                               "); preferences are kept in memory only and will not be saved"));
+                               "); the file is left as it is, preferences are kept in memory only and will "
+                               "not be saved"));
         return std::unique_ptr<PrefStore>(new PrefStore(file, nullptr, {}));
     }
+    if (!opened.replaced.empty())
+        Log::Warning(Log::Concat("PrefStore: ", file.string(), " held no preferences (", opened.replaced,
+                                 "); a fresh store takes its place"));
     return std::unique_ptr<PrefStore>(
         new PrefStore(file, std::move(opened.database), std::move(opened.values)));
 }
@@ -77,6 +86,7 @@ PrefStore::~PrefStore() = default;
 void PrefStore::Put(const std::string& key, PrefValue value) {
     _values.insert_or_assign(key, std::move(value));
     _dirty.insert(key);
+    _reportedMismatches.erase(key);
 }
 
 void PrefStore::SetInt(const std::string& key, std::int32_t value) {
@@ -89,24 +99,30 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
     Put(key, value);
 }
 
-std::int32_t PrefStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+template <typename T>
+const T* PrefStore::Find(const std::string& key) const {
     auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const auto* value = std::get_if<std::int32_t>(&it->second);
+    if (it == _values.end()) return nullptr;
+    if (const auto* value = std::get_if<T>(&it->second)) return value;
+    if (_reportedMismatches.insert(key).second)
+        Log::Warning(Log::Concat("PrefStore: key \"", key, "\" holds ", TypeName(it->second.index()),
+                                 ", read as ", TypeName(PrefValue(T{}).index()),
+                                 "; the default is answered"));
+    return nullptr;
+}
+
+std::int32_t PrefStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    const auto* value = Find<std::int32_t>(key);
     return value ? *value : defaultValue;
 }
 
 float PrefStore::GetFloat(const std::string& key, float defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const auto* value = std::get_if<float>(&it->second);
+    const auto* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
 std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    auto it = _values.find(key);
-    if (it == _values.end()) return defaultValue;
-    const auto* value = std::get_if<std::string>(&it->second);
+    const auto* value = Find<std::string>(key);
     return value ? *value : defaultValue;
 }
 
@@ -118,11 +134,13 @@ void PrefStore::DeleteKey(const std::string& key) {
     // The cache holds every key of the file that is not already being removed, so a key missing
     // from it has nothing left to remove.
     if (_values.erase(key) > 0) _dirty.insert(key);
+    _reportedMismatches.erase(key);
 }
 
 void PrefStore::DeleteAll() {
     _values.clear();
     _dirty.clear();
+    _reportedMismatches.clear();
     _clearPending = true;
 }
 

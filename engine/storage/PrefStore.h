@@ -15,15 +15,20 @@ namespace engine {
 
 class PrefStore {
 public:
-    // Never fails: a file that is not a sound store is moved aside and a fresh one started; when no
-    // file can be used at all, the store lives in memory only and Save() answers false.
+    // Never fails. A file whose content is not a sound store is moved aside and a fresh one started;
+    // one that held nothing (no bytes, no table) is taken over with a warning. A file that cannot be
+    // opened or written (permissions, a folder in its place, a lock) is left untouched: the store
+    // then lives in memory only, says so in an error, and Save() answers false. A store that does
+    // not exist yet is written first by the first Save(), so a first start costs no syncs.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
 
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // A read under another type than the key holds answers the default.
+    // A read under another type than the key holds answers the default and logs a warning (once
+    // per key until it is written again): a key shared by two callers that disagree on its type is
+    // a fault to see, not a value to guess. Each read is one lookup.
     void SetInt(const std::string& key, std::int32_t value);
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const;
     void SetFloat(const std::string& key, float value);
@@ -42,12 +47,15 @@ public:
 private:
     PrefStore(std::filesystem::path file, std::unique_ptr<PrefDatabase> database, PrefMap values);
     void Put(const std::string& key, PrefValue value);
+    template <typename T>
+    const T* Find(const std::string& key) const;
 
     std::filesystem::path _file;
     std::unique_ptr<PrefDatabase> _database;  // null when the store lives in memory only
     PrefMap _values;
     std::unordered_set<std::string> _dirty;
     bool _clearPending = false;
+    mutable std::unordered_set<std::string> _reportedMismatches;
 };
 
 }  // namespace engine

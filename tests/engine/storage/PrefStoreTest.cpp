@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <random>
@@ -176,7 +179,20 @@ TEST_F(PrefStoreTest, LastWriteDecidesTypeAndOtherTypesReadDefault) {
     store->SetFloat("c", 4.0f);
     store->SetString("c", "last");
     Oracle oracle = {{"a", 1.5f}, {"b", 9}, {"c", "last"s}};
+    LogCapture log;
     for (const char* k : {"a", "b", "c"}) EXPECT_TRUE(KeyMatches(*store, oracle, k)) << k;
+    // Never silently: the first wrong-typed read of a key says what it holds, then it stays quiet
+    // until the key is written again.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key \"a\" holds a float, read as an integer"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key \"b\" holds an integer, read as a float"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key \"c\" holds a text, read as an integer"));
+    log.Clear();
+    EXPECT_EQ(store->GetInt("a", 3), 3);
+    EXPECT_TRUE(log.Lines().empty());
+    store->SetFloat("a", 2.5f);
+    EXPECT_EQ(store->GetInt("a", 3), 3);
+    EXPECT_EQ(log.Count("key \"a\" holds a float"), 1);
+    store->SetFloat("a", 1.5f);
     ASSERT_TRUE(store->Save());
     store.reset();
     store = Open();
@@ -201,8 +217,14 @@ void WriteForeignDatabase(const std::filesystem::path& file) {
               SQLITE_OK);
     sqlite3_close(db);
 }
-void MakeDirectory(const std::filesystem::path& file) {
-    std::filesystem::create_directory(file);
+void WriteOursWithoutTable(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "PRAGMA application_id=1347568966; PRAGMA user_version=1; CREATE TABLE other(x);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
 }
 
 class PrefStoreSquatterTest : public PrefStoreTest, public ::testing::WithParamInterface<Squatter> {};
@@ -232,7 +254,7 @@ TEST_P(PrefStoreSquatterTest, IsMovedAsideWithErrorAndFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Squatters, PrefStoreSquatterTest,
                          ::testing::Values(Squatter{"Garbage", WriteGarbage},
                                            Squatter{"ForeignDatabase", WriteForeignDatabase},
-                                           Squatter{"Directory", MakeDirectory}),
+                                           Squatter{"OursWithoutItsTable", WriteOursWithoutTable}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefStoreTest, GarbageIsKeptByteForByteWhenMovedAside) {
@@ -247,6 +269,166 @@ TEST_F(PrefStoreTest, GarbageIsKeptByteForByteWhenMovedAside) {
         ++checked;
     }
     EXPECT_EQ(checked, 1);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The copy kept aside must be what the user had: the verdict is reached by reading alone, with no
+// switch to the write-ahead log and no checkpoint on close.
+TEST_F(PrefStoreTest, AForeignDatabaseIsJudgedWithoutBeingChanged) {
+    WriteForeignDatabase(File());
+    const std::string original = Bytes(File());
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not a preference store"));
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("prefs.db.corrupt-")) continue;
+        EXPECT_FALSE(name.ends_with("-wal")) << "the foreign file gained a write-ahead log";
+        EXPECT_TRUE(Bytes(entry.path()) == original) << name << " is not the file the user had";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+// A file that cannot be opened says nothing about what it holds: it stays exactly where and what
+// it is, and the game runs on in memory with an error that names the file and the reason.
+struct Unopenable {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    int mode;  // permissions applied to the file after making it; -1 leaves it as made
+    const char* reason;
+};
+
+void MakeDirectory(const std::filesystem::path& file) {
+    std::filesystem::create_directory(file);
+    std::ofstream(file / "inside") << "keep me";
+}
+void MakeSavedStore(const std::filesystem::path& file) {
+    auto store = PrefStore::Open(file);
+    store->SetString("progress", "level 12");
+    ASSERT_TRUE(store->Save());
+}
+
+class PrefStoreUnopenableTest : public PrefStoreTest, public ::testing::WithParamInterface<Unopenable> {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(File(), std::filesystem::perms::owner_all, ec);
+    }
+};
+
+TEST_P(PrefStoreUnopenableTest, IsLeftUntouchedAndTheStoreRunsInMemory) {
+    const Unopenable& c = GetParam();
+    // Permission bits do not stop root, so that case would not reach the code under test.
+    if (c.mode >= 0 && geteuid() == 0) GTEST_SKIP() << "running as root: file permissions do not apply";
+    c.make(File());
+    const bool isDirectory = std::filesystem::is_directory(File());
+    const std::string before = isDirectory ? Bytes(File() / "inside") : Bytes(File());
+    if (c.mode >= 0) std::filesystem::permissions(File(), static_cast<std::filesystem::perms>(c.mode));
+
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot open " + File().string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory only"));
+    EXPECT_FALSE(log.Contains("moved it to"));
+    store->SetString("progress", "level 1");
+    EXPECT_EQ(store->GetString("progress", ""), "level 1");
+    EXPECT_FALSE(store->Save());
+    store.reset();
+
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.corrupt-")) << entry.path();
+    ASSERT_EQ(std::filesystem::is_directory(File()), isDirectory);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE((isDirectory ? Bytes(File() / "inside") : Bytes(File())) == before) << "the file changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unopenables, PrefStoreUnopenableTest,
+    ::testing::Values(Unopenable{"DirectoryInItsPlace", MakeDirectory, -1, "not a regular file"},
+                      Unopenable{"NoPermission", MakeSavedStore, 0000, "Permission denied"},
+                      Unopenable{"ReadOnly", MakeSavedStore, 0444, "cannot be written"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files that hold nothing are taken over as a fresh store, and the log says so.
+struct Hollow {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* said;
+};
+
+void MakeEmptyFile(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::binary).flush();
+}
+void MakeOursWithNoTable(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA application_id=1347568966; PRAGMA user_version=1;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+class PrefStoreHollowTest : public PrefStoreTest, public ::testing::WithParamInterface<Hollow> {};
+
+TEST_P(PrefStoreHollowTest, IsTakenOverWithAWarning) {
+    GetParam().make(File());
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, File().string() + " held no preferences (" + GetParam().said +
+                                                    "); a fresh store takes its place"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+    store->SetInt("a", 42);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    log.Clear();
+    store = Open();
+    EXPECT_EQ(store->GetInt("a", 0), 42);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hollows, PrefStoreHollowTest,
+                         ::testing::Values(Hollow{"ZeroBytes", MakeEmptyFile, "it was empty (0 bytes)"},
+                                           Hollow{"NoTable", MakeOursWithNoTable,
+                                                  "it held no preference table"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A first start touches the disk no more than a later one: the file gets its write-ahead log,
+// header and table with the first save, and a run that saved nothing leaves nothing behind.
+TEST_F(PrefStoreTest, AFreshStoreIsWrittenByItsFirstSaveInWriteAheadMode) {
+    Open().reset();
+    EXPECT_TRUE(std::filesystem::is_empty(_dir.Path()));
+
+    auto store = Open();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT (SELECT journal_mode FROM pragma_journal_mode), "
+                                 "(SELECT application_id FROM pragma_application_id), value FROM prefs",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    EXPECT_EQ(sqlite3_column_int(stmt, 1), 1347568966);
+    EXPECT_EQ(sqlite3_column_int(stmt, 2), 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + "-journal"));
+
+    store->SetInt("a", 2);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("a", 0), 2);
 }
 
 TEST_F(PrefStoreTest, UnusablePlaceFallsBackToMemoryWithError) {
