@@ -1,24 +1,10 @@
 #pragma once
-// The store as the game names it: the same ten operations as XPrefstore, forwarded unchanged.
-#include <cstdint>
-#include <string>
+// The store as the game names it. It is XPrefstore itself, not a copy of it: one road to the
+// engine's store, the same ten operations under the same names, the same trace.
+#include "services/storage/XPrefstore.h"
 
 namespace orvik {
 
-class Prefstore {
-public:
-    Prefstore() = default;
-
-    static void SetInt(const std::string& key, std::int32_t value);
-    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
-    static void SetString(const std::string& key, const std::string& value);
-    static std::string GetString(const std::string& key, const std::string& defaultValue);
-    static void SetFloat(const std::string& key, float value);
-    static float GetFloat(const std::string& key, float defaultValue);
-    static void DeleteAll();
-    static void DeleteKey(const std::string& key);
-    static bool HasKey(const std::string& key);
-    static void Save();
-};
+using Prefstore = XPrefstore;
 
 }  // namespace orvik

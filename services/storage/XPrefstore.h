@@ -1,6 +1,11 @@
 #pragma once
 // Static operations on the application's preference store; each hands its arguments unchanged to
 // the store and answers the store's answer, adding an optional trace line per read or write.
+// Every reader and writer of preferences above the engine comes this way (Prefstore is this class
+// under the game's name; the framework's Prefs and DataManager use it), so the trace sees them all.
+//
+// The store holds 32-bit integers, floats and texts. A read of a key that holds another type
+// answers the default and the engine's store logs a warning; each read is one lookup.
 #include <cstdint>
 #include <string>
 

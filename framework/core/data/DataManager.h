@@ -31,14 +31,14 @@ protected:
     void BindIntRP(engine::ReactiveProperty<std::int64_t>& property, const std::string& prefKey,
                    std::int64_t noKeyValue, bool saveOnChange) {
         BindWriteBack(
-            property, GetLongFromPrefs(prefKey, noKeyValue),
+            property, LoadLong(prefKey, noKeyValue),
             [prefKey](std::int64_t v) { SetStringToPrefs(prefKey, std::to_string(v)); }, saveOnChange,
             this->LifetimeDisposables);
     }
     void BindIntRP(engine::ReactiveProperty<mpz_class>& property, const std::string& prefKey,
                    const mpz_class& noKeyValue, bool saveOnChange) {
         BindWriteBack(
-            property, GetBigIntegerFromPrefs(prefKey, noKeyValue),
+            property, LoadBigInteger(prefKey, noKeyValue),
             [prefKey](const mpz_class& v) { SetStringToPrefs(prefKey, ToDecimalString(v)); }, saveOnChange,
             this->LifetimeDisposables);
     }
@@ -70,7 +70,7 @@ protected:
     void BindDateTimeRP(engine::ReactiveProperty<DateTime>& property, const std::string& prefKey,
                         DateTime noKeyValue, bool saveOnChange) {
         BindWriteBack(
-            property, GetDateTimeFromPrefs(prefKey, noKeyValue),
+            property, LoadDateTime(prefKey, noKeyValue),
             [prefKey](DateTime v) { SetDateTimeToPrefs(prefKey, v); }, saveOnChange,
             this->LifetimeDisposables);
     }

@@ -1,65 +1,70 @@
 #include "framework/core/data/DataPrefs.h"
 
-#include <charconv>
+#include "framework/core/data/Int64Text.h"
 
 namespace quillon {
 
 namespace {
 void ReportUnreadable(const std::string& prefKey, const std::string& text) {
     engine::Log::Error("[DataManager]: couldn't read \"" + text + "\" stored under key \"" + prefKey +
-                       "\" as an integer; the default is used instead");
-}
-
-bool TryParseLong(const std::string& text, std::int64_t& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last || *first == '+') return false;
-    auto [end, error] = std::from_chars(first, last, out);
-    return error == std::errc() && end == last;
+                       "\" as an integer; the default is used and the stored text is kept until the value "
+                       "changes");
 }
 }  // namespace
 
 std::int32_t DataPrefs::GetIntFromPrefs(const std::string& prefKey, std::int32_t noKeyResult) {
-    return orvik::Prefstore::HasKey(prefKey) ? orvik::Prefstore::GetInt(prefKey, noKeyResult) : noKeyResult;
+    return orvik::Prefstore::GetInt(prefKey, noKeyResult);
 }
 
 float DataPrefs::GetFloatFromPrefs(const std::string& prefKey, float noKeyResult) {
-    return orvik::Prefstore::HasKey(prefKey) ? orvik::Prefstore::GetFloat(prefKey, noKeyResult) : noKeyResult;
+    return orvik::Prefstore::GetFloat(prefKey, noKeyResult);
 }
 
 bool DataPrefs::GetBoolFromPrefs(const std::string& prefKey, bool noKeyResult) {
-    return orvik::Prefstore::HasKey(prefKey) ? orvik::Prefstore::GetInt(prefKey, 0) != 0 : noKeyResult;
+    return orvik::Prefstore::GetInt(prefKey, noKeyResult ? 1 : 0) != 0;
 }
 
 std::string DataPrefs::GetStringFromPrefs(const std::string& prefKey, const std::string& noKeyResult) {
-    return orvik::Prefstore::HasKey(prefKey) ? orvik::Prefstore::GetString(prefKey, noKeyResult)
-                                             : noKeyResult;
+    return orvik::Prefstore::GetString(prefKey, noKeyResult);
+}
+
+DataPrefs::Loaded<std::int64_t> DataPrefs::LoadLong(const std::string& prefKey, std::int64_t noKeyResult) {
+    const std::string text = GetStringFromPrefs(prefKey, std::to_string(noKeyResult));
+    if (const auto value = TryParseDecimalInt64(text)) return {*value};
+    if (const auto value = TryParseBase64Int64(text)) return {*value};  // written by Prefs.SetLong
+    ReportUnreadable(prefKey, text);
+    return {noKeyResult, false};
+}
+
+DataPrefs::Loaded<mpz_class> DataPrefs::LoadBigInteger(const std::string& prefKey,
+                                                       const mpz_class& noKeyResult) {
+    const std::string text = GetStringFromPrefs(prefKey, ToDecimalString(noKeyResult));
+    mpz_class value;
+    if (TryParseBigInteger(TrimBlanks(text), value)) return {value};
+    ReportUnreadable(prefKey, text);
+    return {noKeyResult, false};
+}
+
+DataPrefs::Loaded<DateTime> DataPrefs::LoadDateTime(const std::string& prefKey, DateTime noKeyResult) {
+    const std::string text = GetStringFromPrefs(prefKey, "-1");
+    const auto packed = TryParseDecimalInt64(text);
+    if (!packed) {
+        ReportUnreadable(prefKey, text);
+        return {noKeyResult, false};
+    }
+    return {*packed == -1 ? noKeyResult : DateTime::FromBinary(*packed)};
 }
 
 std::int64_t DataPrefs::GetLongFromPrefs(const std::string& prefKey, std::int64_t noKeyResult) {
-    const std::string text = GetStringFromPrefs(prefKey, std::to_string(noKeyResult));
-    std::int64_t value = 0;
-    if (TryParseLong(text, value)) return value;
-    ReportUnreadable(prefKey, text);
-    return noKeyResult;
+    return LoadLong(prefKey, noKeyResult).value;
 }
 
 mpz_class DataPrefs::GetBigIntegerFromPrefs(const std::string& prefKey, const mpz_class& noKeyResult) {
-    const std::string text = GetStringFromPrefs(prefKey, ToDecimalString(noKeyResult));
-    mpz_class value;
-    if (TryParseBigInteger(text, value)) return value;
-    ReportUnreadable(prefKey, text);
-    return noKeyResult;
+    return LoadBigInteger(prefKey, noKeyResult).value;
 }
 
 DateTime DataPrefs::GetDateTimeFromPrefs(const std::string& prefKey, DateTime noKeyResult) {
-    const std::string text = GetStringFromPrefs(prefKey, "-1");
-    if (text == "-1") return noKeyResult;
-    std::int64_t packed = 0;
-    if (TryParseLong(text, packed)) return DateTime::FromBinary(packed);
-    ReportUnreadable(prefKey, text);
-    return noKeyResult;
+    return LoadDateTime(prefKey, noKeyResult).value;
 }
 
 void DataPrefs::SetIntToPrefs(const std::string& prefKey, std::int32_t setValue) {

@@ -1,6 +1,7 @@
 #pragma once
-// Typed values in the engine's preference store: flags as 1 or 0, 64-bit integers as Base64 of
-// their 8 bytes (least significant first), colours as "#RRGGBBAA". Nothing here saves the store.
+// Typed values in the application's preference store, through XPrefstore like every other reader
+// and writer: flags as 1 or 0, 64-bit integers as Base64 of their 8 bytes (least significant
+// first; see Int64Text.h), colours as "#RRGGBBAA". Nothing here saves the store.
 #include <cstdint>
 #include <string>
 
@@ -17,11 +18,13 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& deflt);
     static void SetLong(const std::string& key, std::int64_t value);
-    // Anything but Base64 of exactly 8 bytes answers `dflt`.
+    // Base64 of exactly 8 bytes, or the decimal text a DataManager binding writes; an absent key or
+    // empty text answers `dflt`, anything else answers `dflt` with a warning.
     static std::int64_t GetLong(const std::string& key, std::int64_t dflt);
     static bool ToggleBool(const std::string& key, bool deflt);
     static void SetColor(const std::string& key, const engine::Color& col);
-    // A stored text that is no colour ("#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA") answers `deflt`.
+    // A stored text that is no colour ("#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA") answers `deflt`
+    // with a warning.
     static engine::Color GetColor(const std::string& key, const engine::Color& deflt);
 };
 

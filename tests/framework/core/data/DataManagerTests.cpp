@@ -3,12 +3,14 @@
 #include <gmpxx.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/TempDir.h"
 #include "framework/core/data/DataManager.h"
+#include "framework/core/data/Prefs.h"
 #include "framework/core/managers/Managers.h"
 #include "support/EngineFixture.h"
 
@@ -181,6 +183,71 @@ TEST_F(DataManagerTest, ACorruptIntegerTextFallsBackToTheDefaultAndTheManagerSti
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"12abc\" stored under key \"Money\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"99999999999999999999\" stored under key \"Big64\""));
     EXPECT_EQ(quillon::Managers::Resolve<MSave>(), m);
+}
+
+// A write-back binding does not write its default over a text it could not read: the player's
+// data stays in the store, and whole in the log, until the value really changes.
+TEST_F(DataManagerTest, AnUnreadableTextIsKeptUntilTheValueChanges) {
+    const std::string unreadable = "12,345,678,901,234,567,890 元 (saved by an old build)";
+    PlayerPrefs::SetString("AllMoney", unreadable);
+    PlayerPrefs::SetString("Big64", "99999999999999999999");
+    PlayerPrefs::SetString("When", "yesterday");
+    auto* m = Make([](MSave& s) {
+        s.BindIntRP(s.money, "AllMoney", mpz_class(3), true);
+        s.BindIntRP(s.big64, "Big64", std::int64_t{8}, true);
+        s.BindDateTimeRP(s.when, "When", quillon::DateTime{5, quillon::DateTimeKind::Utc}, true);
+    });
+    EXPECT_EQ(m->money.Value(), 3);
+    EXPECT_EQ(m->big64.Value(), 8);
+    EXPECT_EQ(m->when.Value().ticks, 5);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "\"" + unreadable + "\" stored under key \"AllMoney\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"yesterday\" stored under key \"When\""));
+    EXPECT_EQ(PlayerPrefs::GetString("AllMoney", ""), unreadable);
+    EXPECT_EQ(PlayerPrefs::GetString("Big64", ""), "99999999999999999999");
+    EXPECT_EQ(PlayerPrefs::GetString("When", ""), "yesterday");
+
+    m->money = mpz_class(40);
+    m->big64 = 41;
+    EXPECT_EQ(SavedString("AllMoney"), "40");
+    EXPECT_EQ(SavedString("Big64"), "41");
+    EXPECT_EQ(PlayerPrefs::GetString("When", ""), "yesterday");
+}
+
+TEST_F(DataManagerTest, NumberTextsWithSurroundingWhiteSpaceReadAsTheirNumbers) {
+    const std::string thirty = "123456789012345678901234567890";
+    PlayerPrefs::SetString("AllMoney", " " + thirty + "\n");
+    PlayerPrefs::SetString("Big64", "\t-42 ");
+    PlayerPrefs::SetString("When", " " + std::to_string((std::int64_t{1} << 62) | 42) + "\r\n");
+    auto* m = Make([](MSave& s) {
+        s.BindIntRP(s.money, "AllMoney", mpz_class(0), false);
+        s.BindIntRP(s.big64, "Big64", std::int64_t{0}, false);
+        s.BindDateTimeRP(s.when, "When", quillon::DateTime{}, false);
+    });
+    EXPECT_EQ(m->money.Value(), mpz_class(thirty));
+    EXPECT_EQ(m->big64.Value(), -42);
+    EXPECT_EQ(m->when.Value(), (quillon::DateTime{42, quillon::DateTimeKind::Utc}));
+    EXPECT_EQ(PlayerPrefs::GetString("AllMoney", ""), thirty);  // written back in its plain form
+    EXPECT_EQ(PlayerPrefs::GetString("Big64", ""), "-42");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+// Each API writes its own documented form of a 64-bit integer and reads the other's.
+TEST_F(DataManagerTest, SixtyFourBitKeysReadTheSameThroughPrefsAndABinding) {
+    auto* m = Make([](MSave& s) { s.BindIntRP(s.big64, "Big64", std::int64_t{7}, false); });
+    for (std::int64_t value :
+         {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9000000000},
+          std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        SCOPED_TRACE(value);
+        m->SetEnabled(false);
+        quillon::Prefs::SetLong("Big64", value);
+        m->SetEnabled(true);  // binds afresh
+        EXPECT_EQ(m->big64.Value(), value);
+        EXPECT_EQ(PlayerPrefs::GetString("Big64", ""), std::to_string(value));
+        EXPECT_EQ(quillon::Prefs::GetLong("Big64", 7), value);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, ""));
 }
 
 TEST_F(DataManagerTest, BindingsEndWithTheDisableAndResetKeepsValuesInMemory) {
