@@ -84,9 +84,11 @@ void PSDK::GetOpenid(const std::string& appid, PTextCallback callback) {
                     &IPSDK::GetOpenid, appid);
 }
 
-// The rewarded video's own answer without an implementation is a success, as the callers expect.
+// Without a platform there is no video to watch, so there is no reward to grant.
 void PSDK::AdShowRewardVideo(PTextCallback callback) {
-    ForwardOrAnswer(_PSDKImp.get(), "AdShowRewardVideo", std::move(callback), TextAnswer{true, "NO SDK"},
+    if (!_PSDKImp)
+        engine::Log::Warning("[PSDK]: AdShowRewardVideo: no platform implementation; no video, no reward");
+    ForwardOrAnswer(_PSDKImp.get(), "AdShowRewardVideo", std::move(callback), NoSdk,
                     &IPSDK::AdShowRewardVideo);
 }
 

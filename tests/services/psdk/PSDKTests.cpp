@@ -203,7 +203,7 @@ TEST_F(PSDKTest, WithoutAnImplementationEachOperationAnswersItselfAtOnce) {
     const PDict none = PDict::object();
     const BareCase cases[] = {
         {"GetOpenid", [](PSDK& p, auto cb) { p.GetOpenid("app", cb); }, {false, ""}},
-        {"AdShowRewardVideo", [](PSDK& p, auto cb) { p.AdShowRewardVideo(cb); }, {true, "NO SDK"}},
+        {"AdShowRewardVideo", [](PSDK& p, auto cb) { p.AdShowRewardVideo(cb); }, {false, "NO SDK"}},
         {"StartRec", [](PSDK& p, auto cb) { p.StartRec(cb); }, {false, "NO SDK"}},
         {"StopRec", [](PSDK& p, auto cb) { p.StopRec(cb); }, {false, "NO SDK"}},
         {"ShareVideo", [&](PSDK& p, auto cb) { p.ShareVideo(none, cb); }, {false, "NO SDK"}},
