@@ -1,8 +1,8 @@
 // The game's executable: reads the command line, starts the shell and registers the scenes.
 #include <cstdio>
 
-#include "scenes/first/FirstScene.h"
 #include "engine/app/Application.h"
+#include "scenes/Scenes.h"
 #include "services/capture/CaptureTools.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     // Object photos render one camera on demand through the shell's renderer.
     orvik::CaptureTools::Instance()->SetRenderer(
         [&app](engine::Camera& camera) { return app.Renderer() && app.Renderer()->RenderCamera(camera); });
-    scenes::RegisterScenes(app);
+    scenes::RegisterScenes(app, RICH_ASSET_DIR);
     return app.Run();
 }

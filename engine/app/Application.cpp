@@ -63,7 +63,9 @@ bool Application::Start() {
     _store = PrefStore::Open(_dataDir / "prefs.sqlite");
     PlayerPrefs::Install(_store.get());
 
-    _engine = std::make_unique<Engine>();
+    // A fixed time step drives the engine's clock: every timer sees exactly that much per frame.
+    _engine = _options.timeStep ? std::make_unique<Engine>(std::make_unique<ManualClock>())
+                                : std::make_unique<Engine>();
     _pauseSave = _engine->AddHook(Phase::Pause, [this] {
         if (_engine->IsPaused()) PlayerPrefs::Save();
     });
@@ -101,6 +103,7 @@ int Application::Run() {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents();
         if (_engine->QuitRequested()) break;
+        if (_options.timeStep) _engine->Manual()->Advance(*_options.timeStep);
         _engine->Frame();
         ++frames;
         const bool last = _options.frames && frames >= *_options.frames;
@@ -110,6 +113,7 @@ int Application::Run() {
         }
         _backend->Present();
         if (last) break;
+        if (_options.timeStep && _backend->Headless()) continue;  // nobody watches: run flat out
         const double budget = 1.0 / _targetFrameRate;
         const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(frequency);
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

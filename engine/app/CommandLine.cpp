@@ -27,6 +27,16 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                 else
                     line.frames = n;
             }
+        } else if (arg == "--time-step") {
+            if (const char* v = needValue(i, arg)) {
+                std::string text = v;
+                double seconds = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+                if (ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 0.25)
+                    line.error = "--time-step needs seconds above 0 and at most 0.25, not '" + text + "'";
+                else
+                    line.timeStep = seconds;
+            }
         } else if (arg == "--screenshot") {
             if (const char* v = needValue(i, arg)) line.screenshot = v;
         } else if (arg == "--data-dir") {
@@ -51,7 +61,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::Usage() {
     return "usage: richmerge [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] "
-           "[--set key=value]...\n";
+           "[--set key=value]... [--time-step SECONDS]\n";
 }
 
 }  // namespace engine

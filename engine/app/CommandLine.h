@@ -1,6 +1,7 @@
 #pragma once
 // The app's command line: --headless, --frames N, --screenshot FILE, --data-dir DIR,
-// --set key=value (a deployment setting).
+// --set key=value (a deployment setting), --time-step SECONDS (each frame advances the clock by
+// exactly that much; headless runs then do not wait between frames).
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@ namespace engine {
 struct CommandLine {
     bool headless = false;
     std::optional<long> frames;
+    std::optional<double> timeStep;
     std::string screenshot;
     std::string dataDir;
     std::vector<std::pair<std::string, std::string>> settings;

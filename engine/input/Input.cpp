@@ -115,6 +115,10 @@ struct Input::State {
         switch (e.kind) {
             case PointerEventKind::Down:
                 if (it != touches.end()) return;  // a second press of a held pointer is noise
+                if (!multiTouchEnabled && std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+                        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+                    }))
+                    return;  // one finger at a time
                 touches.push_back({e.pointerId, e.position, {}, TouchPhase::Began});
                 break;
             case PointerEventKind::Move:
@@ -155,6 +159,7 @@ struct Input::State {
     std::set<SDL_Keycode> held, keysDown, keysUp;
     bool buttons[3] = {}, buttonsDown[3] = {}, buttonsUp[3] = {};
     Vector2 mouse{};
+    bool multiTouchEnabled = true;
     std::string text;
     std::map<int, PointerListener> listeners;
     int nextListener = 1;
@@ -313,6 +318,15 @@ int Input::AddPointerListener(PointerListener listener) {
 }
 void Input::RemovePointerListener(int id) {
     if (State* s = Current()) s->listeners.erase(id);
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    if (State* s = Current()) s->multiTouchEnabled = enabled;
+}
+
+bool Input::MultiTouchEnabled() {
+    State* s = Current();
+    return !s || s->multiTouchEnabled;
 }
 
 }  // namespace engine

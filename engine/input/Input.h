@@ -37,6 +37,9 @@ public:
     static bool GetKey(SDL_Keycode key);
     static bool GetKeyUp(SDL_Keycode key);
     static bool AnyKeyDown();
+    // Off: while one pointer is pressed, presses of other pointers are ignored. On by default.
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
     // Text typed this frame, UTF-8.
     static const std::string& InputString();
 

@@ -1,0 +1,28 @@
+#pragma once
+// Covers the switch into "MainScene": "Loading" with one to three dots every 0.3 s, the scene
+// loaded, then, once AppCore.AppInitialized is true, its canvas group faded out over 0.5 s and its
+// object destroyed. The scene that holds it keeps its object across the load.
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+
+namespace tarnwick {
+
+class AppLoader : public engine::Behaviour {
+public:
+    static constexpr const char* GameSceneName = "MainScene";
+
+    engine::Ref<engine::Label> _loadingText;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Task<void> LoadGame();
+    engine::Routine AnimateDots();
+
+    engine::Ref<engine::CanvasGroup> _cg;
+    bool _loading = false;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,99 @@
+#include "scenes/main/MainScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "framework/core/managers/Operations.h"
+#include "framework/core/network/MNetwork.h"
+#include "framework/ui/UIConfig.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UITemplateCatalog.h"
+#include "game/app/core/AppCore.h"
+#include "game/app/core/AppParameters.h"
+#include "game/app/managers/MConfig.h"
+#include "game/app/managers/MData.h"
+#include "game/app/managers/MGame.h"
+#include "game/app/operations/AppOperations.h"
+#include "scenes/main/BalancePreview.h"
+
+namespace scenes {
+
+namespace {
+tarnwick::MConfig::Assets LoadAssets(const std::filesystem::path& configDir) {
+    tarnwick::MConfig::Assets assets;
+    assets.devConfig = tarnwick::DevConfig::Load(configDir / "dev.json");
+    assets.coreConfig = tarnwick::CoreConfig::Load(configDir / "core.json");
+    assets.cameraConfig = tarnwick::CameraConfig::Load(configDir / "camera.json");
+    assets.levelsConfig = tarnwick::LevelsConfig::Load(configDir / "levels.json");
+    assets.curvesConfig = tarnwick::CurvesConfig::Load(configDir / "curves.json");
+    return assets;
+}
+
+void BuildManagers(const std::filesystem::path& configDir) {
+    engine::SceneObject* managers = engine::SceneObject::Create("Managers");
+    managers->SetActive(false);
+    managers->AddComponent<tarnwick::MConfig>()->SetAssets(LoadAssets(configDir));
+    managers->AddComponent<tarnwick::MData>();
+    managers->AddComponent<tarnwick::MGame>();
+    managers->AddComponent<quillon::MNetwork>();
+    managers->SetActive(true);
+}
+
+void BuildOperations() {
+    // The registry takes in the operations already on its object when it is created.
+    engine::SceneObject* operations = engine::SceneObject::Create("Operations");
+    operations->SetActive(false);
+    operations->AddComponent<tarnwick::PreloadOperation>();
+    operations->AddComponent<tarnwick::OnGameplayStartOperation>();
+    operations->AddComponent<tarnwick::OnGameplayFinishOperation>();
+    operations->AddComponent<tarnwick::ShowRateUsOperation>();
+    operations->AddComponent<tarnwick::OnLevelLoadedOperation>();
+    operations->AddComponent<tarnwick::OpenMainMenuOperation>();
+    operations->AddComponent<quillon::Operations>();
+    operations->SetActive(true);
+}
+
+void BuildBoot() {
+    engine::SceneObject* boot = engine::SceneObject::Create("AppCore");
+    boot->SetActive(false);
+    auto* parameters = boot->AddComponent<tarnwick::AppParameters>();
+    parameters->_loadLevelInMenu = false;
+    parameters->_disableMultitouch = true;  // one finger drives the map
+    boot->AddComponent<tarnwick::AppCore>();
+    boot->SetActive(true);
+}
+
+void BuildScreenUI(const std::filesystem::path& configDir) {
+    engine::SceneObject* backdrop = engine::CreateCanvas("Backdrop", -10);
+    engine::SceneObject* fill = engine::CreateUIObject("Fill", backdrop);
+    engine::RectTransform::Of(*fill).Stretch();
+    fill->AddComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(36, 44, 62));
+    engine::SceneObject* balance = engine::CreateUIObject("Balance", backdrop, {0, 420}, {680, 140});
+    auto* label = balance->AddComponent<engine::Label>();
+    label->SetFontSize(64);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
+    balance->AddComponent<BalancePreview>()->_label = label;
+
+    const quillon::UITemplateCatalog noTemplates;  // the game has no windows of its own yet
+    quillon::UIManagerSettings settings;
+    settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), noTemplates);
+    if (!settings.UiConfig) return;  // logged by the loader
+    engine::SceneObject* canvas = engine::CreateCanvas("UI", 0);
+    canvas->AddComponent<engine::CanvasGroup>();
+    canvas->AddComponent<quillon::UIManager>(settings);
+}
+}  // namespace
+
+void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
+    const std::filesystem::path configDir = assetDir / "config";
+    BuildScreenUI(configDir);
+    BuildOperations();
+    BuildManagers(configDir);
+    BuildBoot();
+}
+
+}  // namespace scenes
