@@ -11,6 +11,8 @@
 #include "framework/ui/UIConfig.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UITemplateCatalog.h"
+#include "game/analytics/MAnalytics.h"
+#include "game/analytics/Placeholders.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/core/AppParameters.h"
 #include "game/app/managers/MConfig.h"
@@ -39,6 +41,10 @@ void BuildManagers(const std::filesystem::path& configDir) {
     managers->AddComponent<tarnwick::MData>();
     managers->AddComponent<tarnwick::MGame>();
     managers->AddComponent<quillon::MNetwork>();
+    managers->AddComponent<tarnwick::MAnalytics>()->_logEnabled = false;
+    managers->AddComponent<tarnwick::MAds>();
+    managers->AddComponent<tarnwick::MNotifications>()->_notificationsConfig =
+        tarnwick::NotificationsConfig::Load(configDir / "notifications.json");
     managers->SetActive(true);
 }
 

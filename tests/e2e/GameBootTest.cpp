@@ -1,0 +1,74 @@
+// The real game, headless on its fixed time step: the boot reaches "MainScene", ten minutes of
+// play count their play time, and the store is saved on quit; a damaged balance still boots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PrefStore.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+class GameBootTest : public ::testing::Test {
+protected:
+    GameBootTest() {
+        dir = std::filesystem::temp_directory_path() / ("richmerge-boot-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetStderr(false);
+    }
+    ~GameBootTest() override {
+        engine::Log::SetEnabled(true);
+        engine::Log::SetStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+    int Run(double seconds, const std::string& screenshot = "") {
+        engine::CommandLine line;
+        line.headless = true;
+        line.timeStep = 0.05;
+        line.frames = static_cast<long>(seconds / 0.05);
+        line.dataDir = dir.string();
+        line.screenshot = screenshot;
+        engine::Application app(line);
+        if (!app.Start()) return -1;
+        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        return app.Run();
+    }
+    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(GameBootTest, TenMinutesOfPlayAreCountedAndSavedOnQuit) {
+    engine::LogCapture log;
+    const std::string shot = (dir / "main.png").string();
+    ASSERT_EQ(Run(601, shot), 0);  // the counter starts a few frames into the run
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Configs]"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "is not stated"));
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("TotalPlaytime", -1), 600);
+    EXPECT_EQ(store->GetInt("GamesPlayed", -1), 0);
+    EXPECT_EQ(store->GetInt("AreasOpened", -1), 2);
+    EXPECT_EQ(store->GetInt("LevelOfCarNumber_511", 0), -1);  // saved on quit, not flushed by MData
+    EXPECT_EQ(store->GetString("CarIncome", ""), "2");
+    EXPECT_FALSE(store->HasKey("Money"));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(GameBootTest, ADamagedBalanceBootsWithTheStartMoney) {
+    {
+        auto store = Store();
+        store->SetString("Money", "lots");
+        store->Save();
+    }
+    engine::LogCapture log;
+    ASSERT_EQ(Run(40), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"lots\" stored under key \"Money\""));
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("TotalPlaytime", -1), 30);  // MData registered and the counter ran
+    EXPECT_EQ(store->GetString("Money", ""), "lots");   // left for the money layer to replace
+}
+
+}  // namespace
