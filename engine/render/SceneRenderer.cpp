@@ -12,6 +12,7 @@
 #include "engine/render/CameraProjection.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -111,6 +112,14 @@ void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight
         else
             ++_stats.spritesCulled;
     }
+    // Effects draw over the sprites they belong to.
+    auto emitters = engine->Scenes().FindAllActiveOfType<ParticleSystem>();
+    std::erase_if(emitters, [&](ParticleSystem* p) {
+        return !p->Enabled() || !camera.SeesLayer(p->GetSceneObject().Layer());
+    });
+    std::stable_sort(emitters.begin(), emitters.end(),
+                     [](ParticleSystem* a, ParticleSystem* b) { return a->sortingOrder < b->sortingOrder; });
+    for (ParticleSystem* p : emitters) p->Draw(_list, projection);
     _list.PopClip();
     _painter->Execute(_list);
 }
