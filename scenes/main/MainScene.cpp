@@ -18,6 +18,7 @@
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
 #include "game/app/managers/MGame.h"
+#include "game/app/managers/MPool.h"
 #include "game/app/operations/AppOperations.h"
 #include "scenes/main/BalancePreview.h"
 
@@ -40,6 +41,9 @@ void BuildManagers(const std::filesystem::path& configDir) {
     managers->AddComponent<tarnwick::MConfig>()->SetAssets(LoadAssets(configDir));
     managers->AddComponent<tarnwick::MData>();
     managers->AddComponent<tarnwick::MGame>();
+    // The pool's instances wait, inactive, under their own object; nothing is warmed up yet.
+    engine::SceneObject* pool = engine::SceneObject::Create("Pool");
+    managers->AddComponent<tarnwick::MPool>()->_mainPool = pool->AddComponent<tarnwick::ObjectPool>();
     managers->AddComponent<quillon::MNetwork>();
     managers->AddComponent<tarnwick::MAnalytics>()->_logEnabled = false;
     managers->AddComponent<tarnwick::MAds>();
