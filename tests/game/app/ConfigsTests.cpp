@@ -53,6 +53,11 @@ TEST_F(ConfigsTest, AuthoredSetLoadsAndKeepsTheReadersConstraints) {
     EXPECT_GE(core.UpgradeCost, 20);
     EXPECT_LE(core.MinCars + CoreConfig::MapAreaCount * core.MaxCarsPerCity - 1, 512);
     EXPECT_EQ(assets.curvesConfig->CurvePresets.size(), 3u);
+    for (const std::string& sprite : core.CarGradeSprites)
+        EXPECT_TRUE(std::filesystem::exists(ConfigDir().parent_path() / sprite)) << sprite;
+    auto sounds = SoundsConfig::Load(ConfigDir() / "sounds.json");
+    for (const auto& [type, clip] : sounds->Sounds)
+        EXPECT_TRUE(std::filesystem::exists(ConfigDir().parent_path() / clip.Clip)) << clip.Clip;
     EXPECT_FALSE(assets.devConfig->EnableDevPanel);
 }
 
