@@ -12,6 +12,7 @@
 #include "engine/storage/TempDir.h"
 #include "framework/core/managers/ManagersContainer.h"
 #include "framework/core/network/MNetwork.h"
+#include "framework/ecs/EcsWorld.h"
 #include "framework/ui/UIManager.h"
 #include "game/analytics/MAnalytics.h"
 #include "game/analytics/Placeholders.h"
@@ -27,6 +28,13 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
+
+class SAuto : public quillon::BaseSystem {
+    QUILLON_SYSTEM(SAuto, quillon::BaseSystem)
+public:
+    static void Declare(quillon::SystemDeclaration& d) { d.RegisterAutomatically(); }
+};
+class SByHand : public quillon::BaseSystem {};
 
 class ScenesTest : public testing_support::EngineTest {
 protected:
@@ -47,7 +55,7 @@ protected:
 };
 
 TEST_F(ScenesTest, TheGameBootsFromTheLoadingSceneIntoMainSceneWithEveryManager) {
-    scenes::RegisterScenes(engine.Scenes(), RICH_ASSET_DIR);
+    scenes::RegisterScenes(engine.Scenes(), RICH_ASSET_DIR, {});
     Step();
     EXPECT_EQ(engine.Scenes().ActiveScene().Name(), scenes::LoadingSceneName);
     for (int i = 0; i < 120 && !tarnwick::AppCore::AppInitialized().Value(); ++i) Step();
@@ -73,7 +81,7 @@ TEST_F(ScenesTest, AMissingRequiredAssetIsOneClearLineAndNoCrash) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "config" / "core.json");
     LogCapture log;
-    scenes::RegisterScenes(engine.Scenes(), assets);
+    scenes::RegisterScenes(engine.Scenes(), assets, {});
     // Every wait for the missing managers runs out its 30 s, one after the other.
     for (int i = 0; i < 130; ++i) Step(1, 1.0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[Configs]: core.json: can't be read"));
@@ -81,6 +89,27 @@ TEST_F(ScenesTest, AMissingRequiredAssetIsOneClearLineAndNoCrash) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "<b>[AppCore]:</b> MConfig is not available"));
     EXPECT_FALSE(Registered<tarnwick::MConfig>());
     EXPECT_FALSE(Registered<tarnwick::MData>());
+}
+
+TEST_F(ScenesTest, TheLoadingSceneAddsTheAutomaticSystemsOncePerRun) {
+    LogCapture log;
+    scenes::RegisterScenes(engine.Scenes(), RICH_ASSET_DIR,
+                           {quillon::SystemClassOf<SAuto>(), quillon::SystemClassOf<SByHand>()});
+    Step();
+    quillon::EcsWorld* world = quillon::EcsWorld::Available();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->GetSceneObject().GetComponents<SAuto>().size(), 1u);
+    EXPECT_TRUE(world->CheckIfSystemCataloged(typeid(SAuto)));
+    EXPECT_FALSE(world->CheckIfSystemCataloged(typeid(SByHand)));
+    for (int i = 0; i < 120 && !tarnwick::AppCore::AppInitialized().Value(); ++i) Step();
+    ASSERT_TRUE(tarnwick::AppCore::AppInitialized().Value());  // the boot waited for the system too
+    ASSERT_EQ(world->ActiveSystems().size(), 1u);
+
+    // Loading the scene again keeps the one system and logs nothing about it.
+    engine.Scenes().LoadScene(scenes::LoadingSceneName);
+    Step();
+    EXPECT_EQ(world->GetSceneObject().GetComponents<SAuto>().size(), 1u);
+    EXPECT_FALSE(log.Contains("is already registered"));
 }
 
 }  // namespace
