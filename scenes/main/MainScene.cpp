@@ -71,7 +71,7 @@ void BuildBoot() {
     boot->SetActive(false);
     auto* parameters = boot->AddComponent<tarnwick::AppParameters>();
     parameters->_loadLevelInMenu = false;
-    parameters->_disableMultitouch = true;  // one finger drives the map
+    parameters->_disableMultitouch = false;  // the map camera zooms by pinching
     boot->AddComponent<tarnwick::AppCore>();
     boot->SetActive(true);
 }
