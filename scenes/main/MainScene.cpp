@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,13 +14,22 @@
 #include "framework/ui/UITemplateCatalog.h"
 #include "game/analytics/MAnalytics.h"
 #include "game/analytics/Placeholders.h"
+#include "game/app/configs/ColorSchemesConfig.h"
+#include "game/app/configs/FeedbackConfigs.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/core/AppParameters.h"
+#include "game/app/managers/MColorSchemes.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
 #include "game/app/managers/MGame.h"
 #include "game/app/managers/MPool.h"
+#include "game/app/managers/MSound.h"
+#include "game/app/managers/MVibrations.h"
 #include "game/app/operations/AppOperations.h"
+#include "game/economy/AddMoneyController.h"
+#include "game/economy/ClickAddMoneyController.h"
+#include "game/economy/GameInitController.h"
+#include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
 
 namespace scenes {
@@ -33,6 +43,34 @@ tarnwick::MConfig::Assets LoadAssets(const std::filesystem::path& configDir) {
     assets.levelsConfig = tarnwick::LevelsConfig::Load(configDir / "levels.json");
     assets.curvesConfig = tarnwick::CurvesConfig::Load(configDir / "curves.json");
     return assets;
+}
+
+void BuildFeedbackManagers(engine::SceneObject& managers, const std::filesystem::path& assetDir) {
+    const std::filesystem::path configDir = assetDir / "config";
+    auto* sound = managers.AddComponent<tarnwick::MSound>();
+    sound->SetSoundsConfig(tarnwick::SoundsConfig::Load(configDir / "sounds.json"), assetDir);
+    sound->_musicSource = managers.AddComponent<engine::AudioSource>();
+    sound->_soundSource = managers.AddComponent<engine::AudioSource>();
+    managers.AddComponent<tarnwick::MVibrations>()->_vibrationsConfig =
+        tarnwick::VibrationsConfig::Load(configDir / "vibrations.json");
+    managers.AddComponent<tarnwick::MColorSchemes>()->_schemesConfig =
+        tarnwick::ColorSchemesConfig::Load(configDir / "color_schemes.json");
+}
+
+// The money layer's components that need none of the game's windows: its sound player, the
+// income per second and per tap (coins and labels come with the HUD) and the balance's saves.
+void BuildMoneyLayer(const std::filesystem::path& assetDir) {
+    engine::SceneObject* money = engine::SceneObject::Create("MoneyLayer");
+    money->SetActive(false);
+    auto* sound = money->AddComponent<tarnwick::SoundManager>();
+    sound->SetConfig(tarnwick::MySoundConfig::Load(assetDir / "config" / "money_sounds.json"), assetDir);
+    sound->MusicaudioSource = money->AddComponent<engine::AudioSource>();
+    sound->SoundaudioSource = money->AddComponent<engine::AudioSource>();
+    sound->SoundaudioSource->SetLoop(true);  // the wheel's sound repeats until it is stopped
+    money->AddComponent<tarnwick::AddMoneyController>();
+    money->AddComponent<tarnwick::ClickAddMoneyController>();
+    money->AddComponent<tarnwick::GameInitController>();
+    money->SetActive(true);
 }
 
 void BuildManagers(const std::filesystem::path& configDir) {
@@ -49,6 +87,7 @@ void BuildManagers(const std::filesystem::path& configDir) {
     managers->AddComponent<tarnwick::MAds>();
     managers->AddComponent<tarnwick::MNotifications>()->_notificationsConfig =
         tarnwick::NotificationsConfig::Load(configDir / "notifications.json");
+    BuildFeedbackManagers(*managers, configDir.parent_path());
     managers->SetActive(true);
 }
 
@@ -103,6 +142,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildScreenUI(configDir);
     BuildOperations();
     BuildManagers(configDir);
+    BuildMoneyLayer(assetDir);
     BuildBoot();
 }
 

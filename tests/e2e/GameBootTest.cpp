@@ -53,7 +53,7 @@ TEST_F(GameBootTest, TenMinutesOfPlayAreCountedAndSavedOnQuit) {
     EXPECT_EQ(store->GetInt("AreasOpened", -1), 2);
     EXPECT_EQ(store->GetInt("LevelOfCarNumber_511", 0), -1);  // saved on quit, not flushed by MData
     EXPECT_EQ(store->GetString("CarIncome", ""), "2");
-    EXPECT_FALSE(store->HasKey("Money"));
+    EXPECT_EQ(store->GetString("Money", ""), "100");  // the start money, saved by the money layer
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
@@ -68,7 +68,7 @@ TEST_F(GameBootTest, ADamagedBalanceBootsWithTheStartMoney) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"lots\" stored under key \"Money\""));
     auto store = Store();
     EXPECT_EQ(store->GetInt("TotalPlaytime", -1), 30);  // MData registered and the counter ran
-    EXPECT_EQ(store->GetString("Money", ""), "lots");   // left for the money layer to replace
+    EXPECT_EQ(store->GetString("Money", ""), "100");    // replaced by the money layer's save
 }
 
 }  // namespace

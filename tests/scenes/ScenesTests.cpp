@@ -18,10 +18,16 @@
 #include "game/analytics/Placeholders.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/core/AppLoader.h"
+#include "game/app/managers/MColorSchemes.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
 #include "game/app/managers/MGame.h"
 #include "game/app/managers/MPool.h"
+#include "game/app/managers/MSound.h"
+#include "game/app/managers/MVibrations.h"
+#include "game/economy/AddMoneyController.h"
+#include "game/economy/ClickAddMoneyController.h"
+#include "game/economy/SoundManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -69,6 +75,12 @@ TEST_F(ScenesTest, TheGameBootsFromTheLoadingSceneIntoMainSceneWithEveryManager)
     EXPECT_TRUE(Registered<tarnwick::MAds>());
     EXPECT_TRUE(Registered<tarnwick::MNotifications>());
     EXPECT_TRUE(Registered<quillon::MNetwork>());
+    EXPECT_TRUE(Registered<tarnwick::MSound>());
+    EXPECT_TRUE(Registered<tarnwick::MVibrations>());
+    EXPECT_TRUE(Registered<tarnwick::MColorSchemes>());
+    EXPECT_NE(tarnwick::SoundManager::Instance(), nullptr);
+    EXPECT_NE(tarnwick::AddMoneyController::Instance(), nullptr);
+    EXPECT_NE(tarnwick::ClickAddMoneyController::Instance(), nullptr);
     EXPECT_NE(engine.Scenes().FindFirstActiveOfType<quillon::UIManager>(), nullptr);
     Step(60);
     EXPECT_EQ(engine.Scenes().FindFirstActiveOfType<tarnwick::AppLoader>(), nullptr);  // faded and gone
