@@ -1,6 +1,8 @@
 // The money layer's sound player with its stored switches, and the balance's way to the disk.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
@@ -78,6 +80,23 @@ TEST_F(MoneySoundTest, StoredSwitchesAreReadAtStart) {
     EXPECT_TRUE(sound->MusicIsOn());
     EXPECT_TRUE(sound->SoundaudioSource->Mute());
     EXPECT_FALSE(sound->MusicaudioSource->Mute());
+}
+
+TEST_F(MoneySoundTest, AShortClipListIsRefusedByNameAndItsPlayerStaysSilent) {
+    const auto file = dir.Path() / "money_sounds.json";
+    {
+        std::ofstream out(file);
+        out << R"({"Sounds": [{"Name": "coin", "sound": "sounds/sfx_coin.wav"}]})";
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(tarnwick::MySoundConfig::Load(file), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MySoundConfig.Sounds"));
+    auto* sound = AddManager<SoundManager>("Silent", [](SoundManager& s) {
+        s.SoundaudioSource = s.GetSceneObject().AddComponent<engine::AudioSource>();
+    });
+    Step();
+    sound->PlaySound(SoundManager::Coin);
+    EXPECT_TRUE(PlayedClips().empty());
 }
 
 class MoneySaveTest : public economy_test::EconomyTest {
