@@ -4,7 +4,7 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/input/SdlInputBackend.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
@@ -91,7 +91,7 @@ bool Application::Start() {
     // Drawing is the frame's render step, so waits for the end of the frame see it drawn.
     _draw = _engine->AddHook(Phase::Render, [this] { DrawFrame(); });
     // Mouse and touch reach the engine's input module before the shell looks at the event.
-    AddEventListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
+    AddEventListener([](const SDL_Event& event) { SdlInputBackend::Feed(event); });
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/InputField.h"
 
-#include <SDL_keyboard.h>
-
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/text/RichText.h"
@@ -42,13 +40,13 @@ void InputField::SetCharacterLimit(int limit) {
 void InputField::ActivateInputField() {
     if (_focused || !IsActiveAndEnabled() || !IsInteractable()) return;
     _focused = true;
-    SDL_StartTextInput();
+    Input::StartTextInput();
 }
 
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     _focused = false;
-    SDL_StopTextInput();
+    Input::StopTextInput();
     _onEndEdit.Invoke(_text);
 }
 
@@ -78,14 +76,14 @@ void InputField::Update() {
         return;
     }
     std::string next = _text;
-    if (Input::GetKeyDown(SDLK_BACKSPACE) && !next.empty()) {
+    if (Input::GetKeyDown(KeyCode::Backspace) && !next.empty()) {
         // Step back over the continuation bytes of the last character.
         std::size_t cut = next.size() - 1;
         while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
         next.erase(cut);
     }
     next += Input::InputString();
-    const bool enter = Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER);
+    const bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
     if (enter && _lineType == LineType::MultiLineNewline) next += '\n';
     // Listeners may destroy the field; nothing of it is touched after that.
     Ref<InputField> self(this);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/SdlInputBackend.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -41,13 +43,13 @@ TEST_F(InputTest, SdlEventsFlipToYUpAndFingersGetTheirOwnIds) {
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 100;
     e.button.y = 0;
-    Input::HandleSdlEvent(e);
+    SdlInputBackend::Feed(e);
     SDL_Event f{};
     f.type = SDL_FINGERDOWN;
     f.tfinger.fingerId = 77;
     f.tfinger.x = 0.5f;
     f.tfinger.y = 0.25f;
-    Input::HandleSdlEvent(f);
+    SdlInputBackend::Feed(f);
     std::vector<PointerEvent> seen;
     int id = Input::AddPointerListener([&](const PointerEvent& p) { seen.push_back(p); });
     Step();
@@ -58,27 +60,27 @@ TEST_F(InputTest, SdlEventsFlipToYUpAndFingersGetTheirOwnIds) {
     EXPECT_TRUE(Input::TouchSupported());
     Input::RemovePointerListener(id);
     f.type = SDL_FINGERUP;
-    Input::HandleSdlEvent(f);
+    SdlInputBackend::Feed(f);
     Step();
     EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(InputTest, KeysDownHeldUpAndTypedText) {
-    Input::InjectKeyDown(SDLK_ESCAPE);
+    Input::InjectKeyDown(KeyCode::Escape);
     Input::InjectText("钱");
     Step();
-    EXPECT_TRUE(Input::GetKeyDown(SDLK_ESCAPE));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::AnyKeyDown());
     EXPECT_EQ(Input::InputString(), "钱");
-    Input::InjectKeyDown(SDLK_ESCAPE);  // a repeat while held is no new press
+    Input::InjectKeyDown(KeyCode::Escape);  // a repeat while held is no new press
     Step();
-    EXPECT_FALSE(Input::GetKeyDown(SDLK_ESCAPE));
-    EXPECT_TRUE(Input::GetKey(SDLK_ESCAPE));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     EXPECT_EQ(Input::InputString(), "");
-    Input::InjectKeyUp(SDLK_ESCAPE);
+    Input::InjectKeyUp(KeyCode::Escape);
     Step();
-    EXPECT_TRUE(Input::GetKeyUp(SDLK_ESCAPE));
-    EXPECT_FALSE(Input::GetKey(SDLK_ESCAPE));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ TEST_F(InputFieldTest, ATapStartsEditingAndTypedTextLandsUpToTheLimit) {
     EXPECT_EQ(field->Text(), "首富ab");
     EXPECT_EQ(field->TextComponent()->Text(), "首富ab");
     EXPECT_FALSE(field->Placeholder()->GetSceneObject().ActiveSelf());
-    Input::InjectKeyDown(SDLK_BACKSPACE);
+    Input::InjectKeyDown(KeyCode::Backspace);
     Step();
-    Input::InjectKeyUp(SDLK_BACKSPACE);
-    Input::InjectKeyDown(SDLK_BACKSPACE);
+    Input::InjectKeyUp(KeyCode::Backspace);
+    Input::InjectKeyDown(KeyCode::Backspace);
     Step();
-    Input::InjectKeyUp(SDLK_BACKSPACE);
-    Input::InjectKeyDown(SDLK_BACKSPACE);
+    Input::InjectKeyUp(KeyCode::Backspace);
+    Input::InjectKeyDown(KeyCode::Backspace);
     Step();
     EXPECT_EQ(field->Text(), "首");  // a whole character goes, not a byte of it
     Click({10, 10});                 // tapping elsewhere ends the edit
@@ -66,14 +66,14 @@ TEST_F(InputFieldTest, ReturnSubmitsASingleLineAndBreaksAMultiLineOne) {
     field->SetText("a\nb");
     EXPECT_EQ(field->Text(), "ab");
     Click({360, 640});
-    Input::InjectKeyDown(SDLK_RETURN);
+    Input::InjectKeyDown(KeyCode::Return);
     Step();
     EXPECT_EQ(submitted, 1);
     EXPECT_FALSE(field->IsFocused());
-    Input::InjectKeyUp(SDLK_RETURN);
+    Input::InjectKeyUp(KeyCode::Return);
     field->SetLineType(InputField::LineType::MultiLineNewline);
     Click({360, 640});
-    Input::InjectKeyDown(SDLK_RETURN);
+    Input::InjectKeyDown(KeyCode::Return);
     Step();
     EXPECT_EQ(field->Text(), "ab\n");
     EXPECT_TRUE(field->IsFocused());
