@@ -2,7 +2,6 @@
 
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/Scheduler.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 
@@ -27,15 +26,13 @@ void CancellationToken::Register(std::function<void()> callback) const {
     _state->callbacks.push_back(std::move(callback));
 }
 
-void CancellationTokenSource::CancelAfter(double seconds) {
-    Engine* engine = Engine::Current();
-    if (!engine) return;
+void CancellationTokenSource::CancelAfter(double seconds, Scheduler& scheduler) {
     if (seconds <= 0) {
         Cancel();
         return;
     }
-    _state->deadline = engine->Clock().Now() + seconds;
-    engine->Tasks().WatchDeadline(_state);
+    _state->deadline = scheduler.Clock().Now() + seconds;
+    scheduler.WatchDeadline(_state);
 }
 
 void CancellationTokenSource::LinkTo(const CancellationToken& token) {

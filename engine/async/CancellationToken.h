@@ -39,8 +39,9 @@ public:
     CancellationToken Token() const { return CancellationToken(_state); }
     void Cancel() { _state->Cancel(); }
     bool IsCancellationRequested() const { return _state->cancelled; }
-    // Cancels once `seconds` of real time have passed on the current engine's clock.
-    void CancelAfter(double seconds);
+    // Cancels once `seconds` of real time have passed on the scheduler's clock; the scheduler
+    // checks the deadline once a frame.
+    void CancelAfter(double seconds, Scheduler& scheduler);
     // Cancels when the given token cancels (for combining an owner's token with a time-out).
     void LinkTo(const CancellationToken& token);
 

@@ -13,7 +13,7 @@ void FinishRoot(PromiseBase& promise, std::coroutine_handle<> frame) noexcept {
 }
 }  // namespace detail
 
-Scheduler::Scheduler(const TimeState& time) : _time(time) {}
+Scheduler::Scheduler(const TimeState& time, const engine::Clock& clock) : _time(time), _clock(clock) {}
 
 Scheduler::~Scheduler() {
     _shuttingDown = true;

@@ -11,6 +11,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/async/TaskLife.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ enum class TimeBase { Scaled, Unscaled, Realtime };
 
 class Scheduler {
 public:
-    explicit Scheduler(const TimeState& time);
+    // The time state is the frame's; the clock is the real time the frame was read from, for
+    // deadlines that fall between frames.
+    Scheduler(const TimeState& time, const engine::Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -56,6 +59,7 @@ public:
     void CheckDeadlines(double now);
 
     const TimeState& Time() const { return _time; }
+    const engine::Clock& Clock() const { return _clock; }
     double TimeOf(TimeBase base) const;
 
 private:
@@ -69,6 +73,7 @@ private:
         bool destroyPending = false;
     };
     const TimeState& _time;
+    const engine::Clock& _clock;
     std::unordered_map<std::uint64_t, Root> _roots;
     std::vector<std::uint64_t> _running;
     std::uint64_t _nextRootId = 1;

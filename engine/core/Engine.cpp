@@ -22,7 +22,7 @@ Engine* Engine::Current() {
 
 Engine::Engine(std::unique_ptr<engine::Clock> clock)
     : _clock(clock ? std::move(clock) : std::make_unique<SystemClock>()),
-      _scheduler(std::make_unique<Scheduler>(_time)) {
+      _scheduler(std::make_unique<Scheduler>(_time, *_clock)) {
     _previous = CurrentSlot();
     CurrentSlot() = this;
     _startNow = _lastNow = _clock->Now();

@@ -138,7 +138,8 @@ engine::Task<void> EcsWorld::AwaitSnapshot(std::optional<std::string> tag, doubl
         if (!system) continue;
         const std::string name = FullTypeName(typeid(*system.Get()));
         engine::CancellationTokenSource limit;
-        if (timeOut > 0) limit.CancelAfter(timeOut);
+        if (engine::Engine* running = engine::Engine::Current(); running && timeOut > 0)
+            limit.CancelAfter(timeOut, running->Tasks());
         if (!co_await WaitForInitialized(system, limit.Token()))
             engine::Log::Error("[SystemsContainer]: Awaiting for " + name +
                                " System initialization timed out!");

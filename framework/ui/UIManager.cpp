@@ -266,7 +266,7 @@ engine::Task<engine::Ref<UIEntity>> UIManager::ResolveUIEntityAsync(std::type_in
     // Empty when the time-out came first.
     engine::TaskCompletionSource<std::optional<engine::Ref<UIEntity>>> result;
     engine::CancellationTokenSource timeout;
-    timeout.CancelAfter(timeOut);
+    if (engine::Engine* running = engine::Engine::Current()) timeout.CancelAfter(timeOut, running->Tasks());
     timeout.Token().Register([result]() mutable { result.TrySetResult(std::nullopt); });
     DisposeOnExit subscription{
         _newRegisteredEntity.Subscribe([result, entityType](const engine::Ref<UIEntity>& entity) mutable {

@@ -97,7 +97,7 @@ engine::Task<engine::Ref<Manager<void>>> ManagersContainer::Wait(engine::Ref<Man
     } leave{self, waiter};
 
     engine::CancellationTokenSource timer;
-    timer.CancelAfter(timeOut);
+    if (engine::Engine* running = engine::Engine::Current()) timer.CancelAfter(timeOut, running->Tasks());
     std::weak_ptr<Waiter> weak = waiter;
     timer.Token().Register([weak, name = FullTypeName(type)] {
         auto w = weak.lock();

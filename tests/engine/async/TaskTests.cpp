@@ -119,7 +119,7 @@ TEST_F(TaskTest, DetachedFailureIsLoggedNotFatal) {
 
 TEST_F(TaskTest, CancelAfterMeasuresRealTime) {
     CancellationTokenSource cts;
-    cts.CancelAfter(30);
+    cts.CancelAfter(30, engine.Tasks());
     bool canceled = false;
     MakeOwner()->RunTask([](CancellationToken token, bool& canceled) -> Task<void> {
         try {
