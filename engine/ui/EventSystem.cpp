@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIHitTest.h"
 
 namespace engine {
 
@@ -56,6 +56,14 @@ void EventSystem::SetSelected(SceneObject* object) {
 void EventSystem::OnPointer(const PointerEvent& e) {
     PointerEventData& d = _pointers[e.pointerId];
     d.pointerId = e.pointerId;
+    if (e.kind == PointerEventKind::Scroll) {
+        d.position = e.position;
+        d.scrollDelta = e.scrollDelta;
+        d.used = false;
+        Scroll(d);
+        d.scrollDelta = {};
+        return;
+    }
     d.delta = e.position - d.position;
     d.position = e.position;
     d.used = false;
@@ -70,6 +78,8 @@ void EventSystem::OnPointer(const PointerEvent& e) {
         case PointerEventKind::Up:
         case PointerEventKind::Cancel:
             Release(d);
+            break;
+        case PointerEventKind::Scroll:
             break;
     }
 }
@@ -157,6 +167,12 @@ void EventSystem::Release(PointerEventData& d) {
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;
     if (d.pointerId != 0) EnterExit(d, nullptr);
+}
+
+void EventSystem::Scroll(PointerEventData& d) {
+    Ref<SceneObject> hit = RaycastUI(d.position);
+    d.pointerCurrentRaycast = hit;
+    ExecuteHierarchy<IScrollHandler>(hit.Get(), [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
 }  // namespace engine

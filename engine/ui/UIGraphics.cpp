@@ -83,14 +83,4 @@ std::vector<UIGraphicEntry> CollectUIGraphics() {
     return out;
 }
 
-Ref<SceneObject> RaycastUI(Vector2 screen) {
-    auto entries = CollectUIGraphics();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (!it->hittable) continue;
-        if (it->clipped && !it->clip.Contains(screen)) continue;
-        if (it->graphic->HitTest(screen)) return Ref<SceneObject>(&it->graphic->GetSceneObject());
-    }
-    return nullptr;
-}
-
 }  // namespace engine

@@ -25,7 +25,4 @@ struct UIGraphicEntry {
 // The pointers are valid until the scene changes; use them at once.
 std::vector<UIGraphicEntry> CollectUIGraphics();
 
-// The topmost hittable graphic's object under a screen point; null when none.
-Ref<SceneObject> RaycastUI(Vector2 screen);
-
 }  // namespace engine

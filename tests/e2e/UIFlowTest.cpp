@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIHitTest.h"
 #include "framework/ui/UIM.h"
 #include "framework/ui/UIPanelKinds.h"
 #include "framework/ui/UIToolkitAccess.h"

@@ -9,6 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UIHitTest.h"
 
 using namespace engine;
 
