@@ -50,6 +50,12 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// The mouse wheel over the object (PointerEventData::scrollDelta holds the steps).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;

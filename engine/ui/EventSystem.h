@@ -78,6 +78,7 @@ private:
     void Press(PointerEventData& d);
     void Move(PointerEventData& d);
     void Release(PointerEventData& d);
+    void Scroll(PointerEventData& d);
     void EnterExit(PointerEventData& d, SceneObject* now);
 
     std::map<int, PointerEventData> _pointers;

@@ -11,6 +11,7 @@ struct PointerEventData {
     Vector2 position{};
     Vector2 delta{};
     Vector2 pressPosition{};
+    Vector2 scrollDelta{};  // wheel steps of the current scroll event
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;

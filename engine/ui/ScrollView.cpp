@@ -85,6 +85,18 @@ void ScrollView::OnEndDrag(PointerEventData& /*data*/) {
     _dragging = false;
 }
 
+void ScrollView::OnScroll(PointerEventData& data) {
+    RectTransform* content = _content.Get();
+    if (!IsActiveAndEnabled() || !content || _dragging) return;
+    Vector2 steps = data.scrollDelta;
+    if (_horizontal && !_vertical && steps.x == 0) steps = {-steps.y, 0};
+    // Content moves against the view: up the list means the content slides down.
+    const Vector2 move{-steps.x * _scrollSensitivity, -steps.y * _scrollSensitivity};
+    _velocity = {};
+    MoveContent(content->AnchoredPosition() + move);
+    data.Use();
+}
+
 void ScrollView::LateUpdate() {
     RectTransform* content = _content.Get();
     if (!content) return;

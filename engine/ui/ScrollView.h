@@ -14,7 +14,8 @@ class ScrollView : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content) { _content = content; }
@@ -30,6 +31,9 @@ public:
     // The share of speed kept after one second.
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    // Viewport units moved per wheel step.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
     Vector2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
     bool Dragging() const { return _dragging; }
@@ -43,6 +47,9 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // Turning the wheel away from the user shows what lies above (or, on a view that scrolls only
+    // sideways, what lies to the left); a tilt moves sideways.
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void Awake() override;
@@ -60,6 +67,7 @@ private:
     bool _vertical = true;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 60;
     Vector2 _velocity{};
     bool _dragging = false;
     Vector2 _pointerStart{};

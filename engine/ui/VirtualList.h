@@ -1,7 +1,10 @@
 #pragma once
-// A vertical list on a scroll view that keeps objects only for the items in sight: it asks for
-// the count, the height of each index and fills a pooled object for each shown index. Items
-// stack from the top of the content with a spacing.
+// A list on a scroll view that keeps objects only for the items in sight: it asks for the count,
+// the size of each index along the list and fills a pooled object for each shown index.
+// A vertical list stacks items from the top of the content, a horizontal one from its left edge,
+// `Spacing` apart. With a cross count above one it is a grid: that many items side by side in
+// each line (a row of a vertical list, a column of a horizontal one, filled from the top), the
+// line as long as its longest item and its items sharing the cross size evenly.
 #include <functional>
 #include <vector>
 
@@ -13,12 +16,22 @@ namespace engine {
 
 class VirtualList : public Behaviour {
 public:
+    enum class Direction { Vertical, Horizontal };
+
     // Makes one pooled item object under `parent` (the content).
     using ItemFactory = std::function<SceneObject*(SceneObject* parent)>;
+    // The item's extent along the list: its height in a vertical list, its width in a horizontal one.
     using ItemSize = std::function<float(int index)>;
     using ItemUpdate = std::function<void(int index, SceneObject* item)>;
 
+    // Direction and cross count are read here: set them first. The scroll view is set to scroll
+    // along the list only.
     void Setup(ScrollView* scrollView, ItemFactory factory, ItemSize size, ItemUpdate update);
+    Direction GetDirection() const { return _direction; }
+    void SetDirection(Direction direction) { _direction = direction; }
+    int CrossCount() const { return _crossCount; }
+    // At least 1 (a plain list).
+    void SetCrossCount(int count);
     void SetCount(int count);
     int Count() const { return _count; }
     float Spacing() const { return _spacing; }
@@ -31,7 +44,7 @@ public:
     std::vector<int> VisibleIndices() const;
     // The object showing `index`; null when it is not in sight.
     SceneObject* ItemAt(int index) const;
-    // Top edge of `index` from the top of the content.
+    // The leading edge (top, or left) of the line holding `index`, from the start of the content.
     float OffsetOf(int index) const;
 
 protected:
@@ -40,14 +53,22 @@ protected:
 private:
     void Refresh(bool refill);
     RectTransform* Content() const;
+    bool IsVertical() const { return _direction == Direction::Vertical; }
+    int LineCount() const { return (_count + _crossCount - 1) / _crossCount; }
+    // How far the content is scrolled from its start along the list.
+    float ScrollOffset() const;
+    void Place(RectTransform& item, int index) const;
 
     Ref<ScrollView> _scroll;
     ItemFactory _factory;
     ItemSize _size;
     ItemUpdate _update;
+    Direction _direction = Direction::Vertical;
+    int _crossCount = 1;
     int _count = 0;
     float _spacing = 0;
-    std::vector<float> _offsets;  // _count + 1 prefix sums of heights and spacing
+    std::vector<float> _offsets;  // lines + 1 prefix sums of line extents and spacing
+    std::vector<float> _sizes;    // each index's extent along the list
     struct Slot {
         Ref<SceneObject> object;
         int index = -1;
