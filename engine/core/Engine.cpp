@@ -280,11 +280,16 @@ void Engine::RunHooks(Phase phase) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto fn = list[i].fn;  // a hook may add or remove hooks
         if (!fn) continue;
+        const int id = list[i].id;
         try {
             fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("A frame hook threw: ") + e.what());
         }
+        // A hook added ahead of this one shifts it back; go on after it, so it runs once.
+        if (i >= list.size() || list[i].id != id)
+            for (std::size_t j = 0; j < list.size(); ++j)
+                if (list[j].id == id) i = j;
     }
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }

@@ -74,6 +74,24 @@ TEST_F(FrameOrderTest, HookHandleRemovesItsHook) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(FrameOrderTest, AHookAddedAheadOfTheRunningOneDuringItsPhaseRunsNextFrameAndTheRunningOneOnce) {
+    // State made on first use inside a phase hooks itself in ahead of the hook that made it.
+    testing_support::Journal seen;
+    engine::Engine::HookHandle early;
+    bool added = false;
+    auto late = engine.AddHook(engine::Phase::Input, [&] {
+        seen.push_back("late");
+        if (added) return;
+        added = true;
+        early = engine.AddHook(
+            engine::Phase::Input, [&] { seen.push_back("early"); }, -10);
+    });
+    Step();
+    EXPECT_EQ(seen, (testing_support::Journal{"late"}));
+    Step();
+    EXPECT_EQ(seen, (testing_support::Journal{"late", "early", "late"}));
+}
+
 }  // namespace
 
 namespace {
