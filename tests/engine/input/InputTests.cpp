@@ -83,4 +83,85 @@ TEST_F(InputTest, KeysDownHeldUpAndTypedText) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
 }
 
+TEST_F(InputTest, SdlKeyCodesMapToTheEngines) {
+    const std::pair<SDL_Keycode, KeyCode> table[] = {
+        {SDLK_a, KeyCode::A},
+        {SDLK_m, KeyCode::M},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_TAB, KeyCode::Tab},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_PAGEUP, KeyCode::PageUp},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_MINUS, KeyCode::Minus},
+        {SDLK_SLASH, KeyCode::Slash},
+        // Keys the engine does not name.
+        {SDLK_CAPSLOCK, KeyCode::None},
+        {SDLK_F13, KeyCode::None},
+        {SDLK_UNKNOWN, KeyCode::None},
+    };
+    for (const auto& [sdl, ours] : table)
+        EXPECT_EQ(SdlInputBackend::KeyCodeFromSdl(sdl), ours) << SDL_GetKeyName(sdl);
+}
+
+TEST_F(InputTest, SdlKeyEventsArriveAsEngineKeysWithoutRepeatsOrUnnamedKeys) {
+    auto key = [](Uint32 type, SDL_Keycode code, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat ? 1 : 0;
+        SdlInputBackend::Feed(e);
+    };
+    key(SDL_KEYDOWN, SDLK_CAPSLOCK);
+    Step();
+    EXPECT_FALSE(Input::AnyKeyDown());
+    key(SDL_KEYDOWN, SDLK_SPACE);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    key(SDL_KEYDOWN, SDLK_SPACE, true);
+    key(SDL_KEYUP, SDLK_SPACE);
+    key(SDL_KEYDOWN, SDLK_SPACE, true);  // a repeat after the release is no press
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+}
+
+TEST_F(InputTest, SdlWheelStepsAreTheWheelsAtTheMousePosition) {
+    auto wheel = [](float x, float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.which = which;
+        SdlInputBackend::Feed(e);
+    };
+    Input::InjectPointerMove({30, 40});
+    std::vector<PointerEvent> seen;
+    int id = Input::AddPointerListener([&](const PointerEvent& p) { seen.push_back(p); });
+    wheel(0, -1.5f, SDL_MOUSEWHEEL_NORMAL);
+    wheel(0.5f, 1, SDL_MOUSEWHEEL_FLIPPED);                 // natural scrolling: the steps turn round
+    wheel(0, 3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);  // one made from a touch is dropped
+    Step();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(-0.5f, -2.5f));
+    ASSERT_EQ(seen.size(), 3u);  // the move, then the two wheel turns
+    EXPECT_EQ(seen[1].kind, PointerEventKind::Scroll);
+    EXPECT_EQ(seen[1].position, Vector2(30, 40));
+    EXPECT_EQ(seen[2].scrollDelta, Vector2(-0.5f, -1));
+    Input::RemovePointerListener(id);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIHitTest.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -170,6 +172,88 @@ TEST_F(RaycastTest, AHandlerThatDestroysItsButtonEndsTheEventSafely) {
     Click({360, 640});
     Click({360, 640});
     EXPECT_EQ(after, 1);
+}
+
+// Hits within one frame see the UI as it stood at the frame's first hit test; see UIHitTest.h.
+TEST_F(RaycastTest, AMoveWithinAFrameIsHitFromTheNextFrame) {
+    int moverClicks = 0, movedClicks = 0;
+    SceneObject* moved = Panel("moved", canvas, {500, 640}, {100, 100});
+    AddButton(moved, &movedClicks);
+    Button* mover = AddButton(Panel("mover", canvas, {200, 640}, {100, 100}), &moverClicks);
+    // Each click of the mover sends the other button between (500, 640) and (360, 200).
+    mover->OnClick().AddListener([moved] {
+        auto& rt = RectTransform::Of(*moved);
+        rt.SetAnchoredPosition(rt.AnchoredPosition().y == 0 ? Vector2(0, -440) : Vector2(140, 0));
+    });
+    Step();
+    // In the frame of the move the new place is not hit yet.
+    Input::InjectClick({200, 640});
+    Input::InjectClick({360, 200});
+    Step();
+    EXPECT_EQ(moverClicks, 1);
+    EXPECT_EQ(movedClicks, 0);
+    // The next frame hits it where it went, and nothing where it was.
+    Click({500, 640});
+    EXPECT_EQ(movedClicks, 0);
+    Click({360, 200});
+    EXPECT_EQ(movedClicks, 1);
+    // Sent back: in the frame of the move the old place is still hit.
+    Input::InjectClick({200, 640});
+    Input::InjectClick({360, 200});
+    Step();
+    EXPECT_EQ(movedClicks, 2);
+    // Between frames a hit test sees the UI as it stands, and a change made after it, still
+    // between frames, is seen by the next frame's taps.
+    EXPECT_EQ(RaycastUI({500, 640}).Get(), moved);
+    RectTransform::Of(*moved).SetAnchoredPosition({-260, 400});  // to (100, 1040)
+    Click({100, 1040});
+    EXPECT_EQ(movedClicks, 3);
+}
+
+TEST_F(RaycastTest, WithinAFrameWhatIsSwitchedOffIsNotHitAndAnInvalidatedPictureIsRetaken) {
+    int belowClicks = 0, closeClicks = 0;
+    AddButton(Panel("below", canvas, {360, 640}, {200, 200}), &belowClicks);
+    SceneObject* overlay = Panel("overlay", canvas, {360, 640}, {720, 1280});
+    AddImage(overlay, Color(0, 0, 0, 0.5f));
+    Button* close = AddButton(Panel("close", overlay, {600, 1100}, {80, 80}), &closeClicks);
+    close->OnClick().AddListener([overlay] { overlay->SetActive(false); });
+    Step();
+    // The tap that closes the overlay and the next one in the same frame: the second reaches
+    // the button under it, not the overlay that is gone.
+    Input::InjectClick({600, 1100});
+    Input::InjectClick({360, 640});
+    Step();
+    EXPECT_EQ(closeClicks, 1);
+    EXPECT_EQ(belowClicks, 1);
+    // Code that moves UI and must hit it in the same frame drops the picture.
+    SceneObject* target = Panel("target", canvas, {100, 100}, {80, 80});
+    int targetClicks = 0;
+    AddButton(target, &targetClicks);
+    Button* mover = AddButton(Panel("mover", canvas, {600, 100}, {80, 80}), &closeClicks);
+    mover->OnClick().AddListener([target] {
+        RectTransform::Of(*target).SetAnchoredPosition({0, 500});
+        InvalidateUIHits();
+    });
+    Step();
+    Input::InjectClick({600, 100});
+    Input::InjectClick({360, 1140});
+    Step();
+    EXPECT_EQ(targetClicks, 1);
+}
+
+TEST_F(RaycastTest, AButtonAddedToALayoutGroupBetweenFramesIsHitWhereTheLayoutPutsIt) {
+    SceneObject* column = Panel("column", canvas, {360, 640}, {200, 400});  // top edge at 840
+    column->AddComponent<VerticalLayoutGroup>()->SetSpacing(20);
+    int first = 0, second = 0;
+    AddButton(CreateUIObject("first", column, {0, 0}, {200, 100}), &first);
+    Step();
+    AddButton(CreateUIObject("second", column, {0, 0}, {200, 100}), &second);
+    // Made at the column's centre (590 to 690); the layout puts it below the first (620 to 720).
+    Click({360, 710});
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0);
+    Click({360, 790});
+    EXPECT_EQ(first, 1);
 }
 
 }  // namespace
