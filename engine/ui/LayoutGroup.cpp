@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutElement.h"
@@ -18,19 +19,44 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
     SetDirty();
 }
 
+namespace {
+// Both are final, so an exact type match finds them; this walk runs for every child every
+// frame, and a cast per component costs far more.
+struct ChildParts {
+    RectTransform* rect = nullptr;
+    const LayoutElement* element = nullptr;  // enabled only
+};
+ChildParts PartsOf(const SceneObject& child) {
+    ChildParts parts;
+    for (const auto& c : child.Components()) {
+        if (!c->IsAlive()) continue;
+        const Component& component = *c;
+        const std::type_info& type = typeid(component);
+        if (type == typeid(RectTransform))
+            parts.rect = static_cast<RectTransform*>(c.get());
+        else if (type == typeid(LayoutElement) && static_cast<const LayoutElement*>(c.get())->Enabled())
+            parts.element = static_cast<const LayoutElement*>(c.get());
+    }
+    return parts;
+}
+
+// The children laid out, with their layout elements.
+template <typename F>
+void ForEachLayoutChild(const SceneObject& self, F&& f) {
+    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+        const SceneObject* child = self.Child(i);
+        if (!child->ActiveSelf() || child->IsMarkedForDestroy()) continue;
+        const ChildParts parts = PartsOf(*child);
+        if (!parts.rect || (parts.element && parts.element->IgnoreLayout())) continue;
+        f(*parts.rect, parts.element);
+    }
+}
+}  // namespace
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
-    const SceneObject& self = GetSceneObject();
-    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
-        SceneObject* child = self.Child(i);
-        if (!child->ActiveSelf() || child->IsMarkedForDestroy()) continue;
-        auto* rect = child->GetComponent<RectTransform>();
-        if (!rect) continue;
-        if (auto* element = child->GetComponent<LayoutElement>();
-            element && element->Enabled() && element->IgnoreLayout())
-            continue;
-        out.push_back(rect);
-    }
+    ForEachLayoutChild(GetSceneObject(),
+                       [&](RectTransform& rect, const LayoutElement*) { out.push_back(&rect); });
     return out;
 }
 
@@ -46,24 +72,24 @@ LayoutSizes LayoutGroup::SizesOf(const SceneObject& object, LayoutAxis axis) {
 
 std::size_t LayoutGroup::Signature() const {
     std::size_t seed = 0;
-    HashInto(seed, OwnSize(LayoutAxis::Horizontal));
-    HashInto(seed, OwnSize(LayoutAxis::Vertical));
-    for (RectTransform* child : LayoutChildren()) {
-        HashInto(seed, reinterpret_cast<std::size_t>(child));
-        const Vector2 size = child->Size();
-        HashInto(seed, size.x);
-        HashInto(seed, size.y);
-        HashInto(seed, child->Pivot().x);
-        HashInto(seed, child->Pivot().y);
-        if (auto* element = child->GetSceneObject().GetComponent<LayoutElement>();
-            element && element->Enabled())
+    const Vector2 own = Rect().Size();
+    HashInto(seed, own.x);
+    HashInto(seed, own.y);
+    // A child's size follows from the group's, its anchors and its size delta.
+    ForEachLayoutChild(GetSceneObject(), [&](const RectTransform& child, const LayoutElement* element) {
+        HashInto(seed, reinterpret_cast<std::size_t>(&child));
+        for (Vector2 v : {child.AnchorMin(), child.AnchorMax(), child.SizeDelta(), child.Pivot()}) {
+            HashInto(seed, v.x);
+            HashInto(seed, v.y);
+        }
+        if (element)
             for (LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {
                 const LayoutSizes s = element->Apply(axis, {-1, -1, -1});
                 HashInto(seed, s.min);
                 HashInto(seed, s.preferred);
                 HashInto(seed, s.flexible);
             }
-    }
+    });
     return seed;
 }
 
