@@ -1,5 +1,5 @@
 #pragma once
-// What Input asks of the platform beneath it. The SDL backend answers; nothing here names SDL.
+// What Input asks of the platform beneath it. The window backend answers; nothing here names its types.
 namespace engine::input_backend {
 
 bool TouchDevicePresent();
