@@ -1,7 +1,8 @@
 #pragma once
-// Small value types of the layout groups: padding, the corner or edge children align to, and the
-// three sizes an element asks for along one axis.
+// Small value types of the layout groups: padding, the two axes, and the three sizes an element
+// asks for along one axis.
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -10,18 +11,6 @@ struct RectOffset {
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
     bool operator==(const RectOffset&) const = default;
-};
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
 };
 
 // Axis 0 is horizontal (measured from the left), axis 1 vertical (measured from the top).

@@ -5,7 +5,10 @@
 #include <functional>
 
 #include "UIFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/VirtualList.h"
 
 using namespace engine;
@@ -236,6 +239,41 @@ TEST_F(ScrollTest, OnASidewaysViewTheWheelScrollsSidewaysAndATiltToo) {
     Input::InjectWheel({0, 1});
     Step();
     EXPECT_NEAR(scroll->Content()->AnchoredPosition().x, -80, 1e-3);
+}
+
+TEST_F(UITest, AFittedShopListInAScrollViewGrowsWithItsRowsAndScrollsToItsEnd) {
+    SceneObject* view = Panel("view", canvas, {360, 640}, {400, 500});
+    AddImage(view);
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->SetInertia(false);
+    SceneObject* content = CreateUIObject("content", view);
+    auto& rect = RectTransform::Of(*content);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    scroll->SetContent(&rect);
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->SetSpacing(10);
+    column->SetChildControlWidth(true);
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandWidth(true);
+    content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 10; ++i) {
+        SceneObject* row = CreateUIObject("row" + std::to_string(i), content);
+        AddImage(row);
+        row->AddComponent<LayoutElement>()->SetPreferredHeight(100);
+    }
+    Step();
+    EXPECT_NEAR(rect.Size().y, 10 * 100 + 9 * 10, 1e-2);
+    EXPECT_NEAR(RectTransform::Of(*content->Child(9)).Size().x, 400, 1e-2);
+    Input::InjectPointerMove({360, 640});
+    for (int i = 0; i < 20; ++i) Input::InjectWheel({0, -1});  // far past the end
+    Step();
+    EXPECT_NEAR(rect.AnchoredPosition().y, 1090 - 500, 1e-2);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
+    // The last row now stands at the bottom of the view.
+    EXPECT_NEAR(RectTransform::Of(*content->Child(9)).GetWorldCorners()[0].y, 390, 1e-2);
 }
 
 }  // namespace
