@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/input/InputBackend.h"
-#include "engine/input/InputState.h"
+#include "engine/input/detail/InputBackend.h"
+#include "engine/input/detail/InputState.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
 
-#include "engine/input/InputBackend.h"
-#include "engine/input/InputState.h"
+#include "engine/input/detail/InputBackend.h"
+#include "engine/input/detail/InputState.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
