@@ -1,7 +1,5 @@
 #include "game/economy/CoinEffect.h"
 
-#include <SDL.h>
-
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -9,7 +7,7 @@
 namespace tarnwick {
 
 void CoinEffect::Update() {
-    if (engine::Input::GetKeyDown(SDLK_r)) CoinEffectShow();
+    if (engine::Input::GetKeyDown(engine::KeyCode::R)) CoinEffectShow();
 }
 
 void CoinEffect::CoinEffectShow() {
