@@ -1,10 +1,12 @@
-// One frame of 512 entities under 5 entity systems, against the same work as a plain loop over
-// a vector (the limit). The systems keep their entities' component pointers as they are
-// registered, the way hot systems are written.
+// One frame of N entities under 5 entity systems, against the same work as a plain loop over
+// a vector (the limit), for N = 512, 2,048 and 8,192. The systems keep their entities' component
+// pointers as they are registered, the way hot systems are written.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr int EntityCount = 512;
 constexpr float Dt = 1.0f / 60.0f;
 
 struct CPos : quillon::EntityComponent<CPos> {
@@ -69,20 +70,26 @@ struct Slot {
     CTrip* trip;
 };
 
-// Keeps the component pointers of its members; `Work` runs once per frame over them.
+// Keeps the component pointers of its members, with each member's slot so a departure is a
+// swap removal without a search.
 class CachedSystem : public quillon::OnEntitySystem {
 protected:
     std::vector<Slot> _slots;
+    std::unordered_map<const quillon::Entity*, std::size_t> _slotOf;
     void OnEntityRegistered(quillon::Entity& e) override {
+        _slotOf[&e] = _slots.size();
         _slots.push_back({&e, e.EComponent<CPos>(), e.EComponent<CVel>(), e.EComponent<CTrip>()});
     }
     void OnEntityUnregistered(quillon::Entity& e) override {
-        for (auto& slot : _slots)
-            if (slot.entity == &e) {
-                slot = _slots.back();
-                _slots.pop_back();
-                return;
-            }
+        auto found = _slotOf.find(&e);
+        if (found == _slotOf.end()) return;
+        const std::size_t slot = found->second;
+        _slotOf.erase(found);
+        if (slot + 1 != _slots.size()) {
+            _slots[slot] = _slots.back();
+            _slotOf[_slots[slot].entity] = slot;
+        }
+        _slots.pop_back();
     }
 };
 
@@ -117,8 +124,9 @@ void InitEntity(int i, P& p, V& v, T& t) {
 }
 
 // Same scene; with `withSystems` false the systems are disabled, which leaves the engine's own
-// frame over the 2,000 behaviours: the part of the figure that is not the ECS.
+// frame over the 4 N behaviours: the part of the figure that is not the ECS.
 void RunEcsFrame(benchmark::State& state, bool withSystems) {
+    const int count = static_cast<int>(state.range(0));
     engine::Log::SetStderr(false);
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     quillon::EcsWorld::Instance();
@@ -128,7 +136,7 @@ void RunEcsFrame(benchmark::State& state, bool withSystems) {
     systems->AddComponent<ESArrive>();
     systems->AddComponent<ESPay>();
     systems->AddComponent<ESClamp>();
-    for (int i = 0; i < EntityCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto* object = engine::SceneObject::Create("car");
         auto* p = object->AddComponent<CPos>();
         auto* v = object->AddComponent<CVel>();
@@ -146,10 +154,11 @@ void BM_EcsFrame(benchmark::State& state) {
 void BM_EngineFrameWithoutSystems(benchmark::State& state) {
     RunEcsFrame(state, false);
 }
-BENCHMARK(BM_EcsFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineFrameWithoutSystems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EcsFrame)->Arg(512)->Arg(2048)->Arg(8192)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameWithoutSystems)->Arg(512)->Arg(2048)->Arg(8192)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainLoop(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     struct Pos {
         float x = 0, y = 0;
     };
@@ -165,8 +174,8 @@ void BM_PlainLoop(benchmark::State& state) {
         Vel vel;
         Trip trip;
     };
-    std::vector<Car> cars(EntityCount);
-    for (int i = 0; i < EntityCount; ++i) {
+    std::vector<Car> cars(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
         Car& c = cars[static_cast<std::size_t>(i)];
         InitEntity(i, c.pos, c.vel, c.trip);
     }
@@ -180,7 +189,7 @@ void BM_PlainLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(cars[0].trip.earned);
 }
-BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoop)->Arg(512)->Arg(2048)->Arg(8192)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

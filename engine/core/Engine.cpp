@@ -255,8 +255,7 @@ void Engine::ProcessDestroyQueue() {
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
-        for (auto& ref : objects)
-            if (SceneObject* o = ref.Get()) SceneObject::DestroyImmediate(o);
+        SceneObject::DestroyQueued(objects);
     }
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 
 struct LifeToken {
     bool alive = true;
+    bool released = false;  // the memory is gone too (an object can read dead before that)
 };
 
 class Object {
@@ -15,7 +16,10 @@ public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { _life->alive = false; }
+    virtual ~Object() {
+        _life->alive = false;
+        _life->released = true;
+    }
 
     bool IsAlive() const { return _life->alive; }
     const std::shared_ptr<LifeToken>& LifeHandle() const { return _life; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -55,11 +56,10 @@ void SceneObject::Destroy(Component* component) {
     RunningEngine().MarkForDestroy(component);
 }
 
-void SceneObject::DestroyImmediate(SceneObject* object) {
-    if (!object || !object->IsAlive()) return;
+bool SceneObject::RunDestroyHooks(SceneObject& object) {
     std::vector<SceneObject*> tree;
-    object->CollectTree(tree);
-    if (object->ActiveInHierarchy()) {
+    object.CollectTree(tree);
+    if (object.ActiveInHierarchy()) {
         std::vector<Ref<Behaviour>> enabled;
         for (auto* o : tree)
             for (auto& c : o->_components)
@@ -84,9 +84,61 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
         if (c->_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
         if (auto* b = dynamic_cast<Behaviour*>(c)) RunningEngine().Unregister(b);
     }
-    if (!object->IsAlive()) return;
+    return object.IsAlive();
+}
+
+void SceneObject::DestroyImmediate(SceneObject* object) {
+    if (!object || !object->IsAlive()) return;
+    if (!RunDestroyHooks(*object)) return;
     auto owned = object->DetachFromOwner();
     owned.reset();
+}
+
+void SceneObject::MarkTreeDead() {
+    std::vector<SceneObject*> tree;
+    CollectTree(tree);
+    for (auto* o : tree) {
+        for (auto& c : o->_components) c->MarkDead();
+        o->MarkDead();
+    }
+}
+
+void SceneObject::DestroyQueued(const std::vector<Ref<SceneObject>>& objects) {
+    // An object whose hooks ran reads dead at once, as if freed; its memory waits for the sweep.
+    // A later hook that frees it anyway (DestroyImmediate of an ancestor) shows in `released`.
+    struct Leaving {
+        SceneObject* object;
+        std::shared_ptr<LifeToken> life;
+    };
+    std::vector<Leaving> leaving;
+    for (const auto& ref : objects) {
+        SceneObject* object = ref.Get();
+        if (!object || !RunDestroyHooks(*object)) continue;
+        leaving.push_back({object, object->LifeHandle()});
+        object->MarkTreeDead();
+    }
+    std::unordered_set<std::vector<std::unique_ptr<SceneObject>>*> owners;
+    for (auto& l : leaving) {
+        if (l.life->released) continue;
+        l.object->_leavingOwner = true;
+        owners.insert(l.object->_parent ? &l.object->_parent->_children : &l.object->_scene->_roots);
+    }
+    // Release every owner's hold before freeing anything: a leaving object may own another's list.
+    for (auto* list : owners) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i]->_leavingOwner) {
+                (*list)[i]->_parent = nullptr;
+                (*list)[i].release();
+            } else {
+                if (kept != i) (*list)[kept] = std::move((*list)[i]);
+                ++kept;
+            }
+        }
+        list->resize(kept);
+    }
+    for (auto& l : leaving)
+        if (!l.life->released && l.object->_leavingOwner) std::unique_ptr<SceneObject>(l.object).reset();
 }
 
 void SceneObject::DontDestroyOnLoad(SceneObject* object) {

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -134,6 +135,14 @@ private:
     friend class Behaviour;
     SceneObject(std::string name, Scene* scene);
 
+    // The frame's destroy pass: each object's tree runs its hooks in queue order, then every one
+    // leaves its owner in one sweep per owner list, so N objects cost O(N), not N searches.
+    static void DestroyQueued(const std::vector<Ref<SceneObject>>& objects);
+    // Disable and destroy hooks of the whole tree; false when the object is gone after them.
+    static bool RunDestroyHooks(SceneObject& object);
+    // Refs to the tree's objects and components read null from here on.
+    void MarkTreeDead();
+
     void Attach(std::unique_ptr<Component> component);
     void Awaken(Component& component);
     void EnableHook(Behaviour& behaviour);
@@ -150,6 +159,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyMarked = false;
+    bool _leavingOwner = false;  // dead, awaiting the destroy pass's sweep of its owner list
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -1,6 +1,5 @@
 #include "framework/ecs/DisposablesPool.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace quillon {
@@ -17,6 +16,7 @@ engine::CompositeDisposable* DisposablesPool::GetDisposable() {
     if (_freeDisposables.empty()) IncreaseCapacity();
     engine::CompositeDisposable* container = _freeDisposables.front();
     _freeDisposables.pop_front();
+    _usedSlots[container] = _usedDisposables.size();
     _usedDisposables.push_back(container);
     return container;
 }
@@ -24,9 +24,14 @@ engine::CompositeDisposable* DisposablesPool::GetDisposable() {
 void DisposablesPool::ReturnDisposable(engine::CompositeDisposable* container) {
     if (!container) throw std::invalid_argument("container");
     container->Clear();
-    auto it = std::find(_usedDisposables.begin(), _usedDisposables.end(), container);
-    if (it == _usedDisposables.end()) return;  // not handed out by this pool: never hand it out twice
-    *it = _usedDisposables.back();
+    auto used = _usedSlots.find(container);
+    if (used == _usedSlots.end()) return;  // not handed out by this pool: never hand it out twice
+    const std::size_t slot = used->second;
+    _usedSlots.erase(used);
+    if (slot + 1 != _usedDisposables.size()) {
+        _usedDisposables[slot] = _usedDisposables.back();
+        _usedSlots[_usedDisposables[slot]] = slot;
+    }
     _usedDisposables.pop_back();
     _freeDisposables.push_back(container);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Reusable subscription groups, so an entity entering an archetype does not allocate one until
 // the pool runs dry. A returned group is cleared (its subscriptions end) and stays usable.
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/rx/CompositeDisposable.h"
@@ -26,6 +28,8 @@ private:
     int _capacity;
     std::vector<std::unique_ptr<engine::CompositeDisposable>> _owned;
     std::vector<engine::CompositeDisposable*> _usedDisposables;
+    // Slot of each handed-out group in `_usedDisposables`, so a return costs no search.
+    std::unordered_map<const engine::CompositeDisposable*, std::size_t> _usedSlots;
     std::deque<engine::CompositeDisposable*> _freeDisposables;
 };
 

@@ -28,6 +28,7 @@ void OnEntitySystem::OnDisable() {
     // What was pending is stale: the next enabling delivers every member afresh, once.
     _newlyAddedEntitiesBuffer.clear();
     _newlyRemovedEntitiesBuffer.clear();
+    _pendingArrivals.clear();
     BaseSystem::OnDisable();
 }
 
@@ -39,10 +40,10 @@ engine::Task<void> OnEntitySystem::Initialization() {
     if (!world) co_return;
     _archetype = &world->GetArchetype(SystemId(), _requiredComponents, _excludedComponents);
     const EcsReadOnlyList<Entity*>& members = _archetype->SuitableEntities();
-    for (int i = 0; i < members.Count(); ++i) _newlyAddedEntitiesBuffer.emplace_back(members[i]);
+    for (int i = 0; i < members.Count(); ++i) QueueArrival(members[i]);
     engine::CompositeDisposable& lifetime = LifetimeDisposables();
-    lifetime.Add(_archetype->OnEntityAdded.Subscribe(
-        [this](Entity* const& entity) { _newlyAddedEntitiesBuffer.emplace_back(entity); }));
+    lifetime.Add(
+        _archetype->OnEntityAdded.Subscribe([this](Entity* const& entity) { QueueArrival(entity); }));
     lifetime.Add(_archetype->OnEntityRemoved.Subscribe(
         [this](Entity* const& entity) { _newlyRemovedEntitiesBuffer.emplace_back(entity); }));
     lifetime.Add(_archetype->OnEntityRemovedForced.Subscribe(
@@ -54,11 +55,35 @@ void OnEntitySystem::OnEntityRemovedForced(Entity* entity) {
     DropPendingArrival(entity);
 }
 
+void OnEntitySystem::QueueArrival(Entity* entity) {
+    PendingArrivals& pending = _pendingArrivals[entity->LifeHandle().get()];
+    if (pending.count++ == 0) pending.first = _newlyAddedEntitiesBuffer.size();
+    _newlyAddedEntitiesBuffer.emplace_back(entity);
+}
+
 void OnEntitySystem::DropPendingArrival(const Entity* entity) {
-    for (auto& pending : _newlyAddedEntitiesBuffer)
-        if (pending.Get() == entity) {
-            pending.Reset();
+    auto found = _pendingArrivals.find(entity->LifeHandle().get());
+    if (found == _pendingArrivals.end()) return;
+    PendingArrivals& pending = found->second;
+    _newlyAddedEntitiesBuffer[pending.first].Reset();
+    if (--pending.count == 0) {
+        _pendingArrivals.erase(found);
+        return;
+    }
+    // Arrived more than once since the last delivery (rare): the next one is further on.
+    for (std::size_t i = pending.first + 1; i < _newlyAddedEntitiesBuffer.size(); ++i)
+        if (_newlyAddedEntitiesBuffer[i].Get() == entity) {
+            pending.first = i;
             return;
+        }
+}
+
+void OnEntitySystem::IndexPendingArrivals() {
+    if (!_pendingArrivals.empty()) _pendingArrivals.clear();
+    for (std::size_t i = 0; i < _newlyAddedEntitiesBuffer.size(); ++i)
+        if (Entity* entity = _newlyAddedEntitiesBuffer[i].Get()) {
+            PendingArrivals& pending = _pendingArrivals[entity->LifeHandle().get()];
+            if (pending.count++ == 0) pending.first = i;
         }
 }
 
@@ -87,6 +112,7 @@ void OnEntitySystem::OnSystemUpdateEntitiesRegistration() {
         _newlyRemovedEntitiesBuffer.begin(),
         _newlyRemovedEntitiesBuffer.begin() +
             static_cast<long>(std::min(removedCount, _newlyRemovedEntitiesBuffer.size())));
+    IndexPendingArrivals();  // what is left moved to the front
 }
 
 void OnEntitySystem::AddToEntityDisposable(Entity& entity, const engine::DisposablePtr& disposable) {

@@ -3,8 +3,10 @@
 // and none it excludes. Arrivals and departures are delivered once a frame, after the world's
 // end-of-frame hooks (departures first, then arrivals, each group last-arrived first); an entity
 // that is itself disabled is delivered as departed at once.
+#include <cstddef>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -45,9 +47,11 @@ protected:
 
 private:
     void OnEntityRemovedForced(Entity* entity);
+    void QueueArrival(Entity* entity);
     // Takes the entity's first pending arrival out without moving the others, so a delivery
     // walking the buffer never sees an entry twice or skips one.
     void DropPendingArrival(const Entity* entity);
+    void IndexPendingArrivals();
 
     ComponentTypes _requiredComponents;
     ComponentTypes _excludedComponents;
@@ -55,6 +59,14 @@ private:
     EcsReadOnlyList<Entity*> _noEntities{1};
     std::vector<engine::Ref<Entity>> _newlyAddedEntitiesBuffer;
     std::vector<engine::Ref<Entity>> _newlyRemovedEntitiesBuffer;
+    // Where each entity's first pending arrival sits in `_newlyAddedEntitiesBuffer` and how many
+    // it has there, so a departure finds its arrival without a search. Keyed by the entity's
+    // life token: a buffered handle keeps the token, so no later entity can share its key.
+    struct PendingArrivals {
+        std::size_t first = 0;
+        int count = 0;
+    };
+    std::unordered_map<const engine::LifeToken*, PendingArrivals> _pendingArrivals;
 };
 
 }  // namespace quillon

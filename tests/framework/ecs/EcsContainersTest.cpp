@@ -80,6 +80,7 @@ TEST(EcsReadOnlyListTest, SwapRemovalMatchesAPlainVectorModel) {
         }
         ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
         for (int i = 0; i < list.Count(); ++i) ASSERT_EQ(list[i], model[static_cast<std::size_t>(i)]);
+        ASSERT_EQ(list.Contains(value), std::find(model.begin(), model.end(), value) != model.end());
     }
 }
 
@@ -134,6 +135,26 @@ TEST(DisposablesPoolTest, ReturnedGroupsEndTheirSubscriptionsAndTheyComeBackUsab
     EXPECT_NE(empty.GetDisposable(), nullptr);
     EXPECT_NE(empty.GetDisposable(), nullptr);
     EXPECT_EQ(empty.Capacity(), 2);
+}
+
+TEST(DisposablesPoolTest, GroupsReturnedInAnyOrderEachGoBackOnceAndComeOutInReturnOrder) {
+    quillon::DisposablesPool pool(4);
+    std::vector<engine::CompositeDisposable*> groups;
+    for (int i = 0; i < 6; ++i) groups.push_back(pool.GetDisposable());  // grows to 8
+    std::vector<engine::CompositeDisposable*> returned;
+    for (std::size_t i : {4u, 0u, 5u, 2u}) {
+        pool.ReturnDisposable(groups[i]);
+        pool.ReturnDisposable(groups[i]);  // twice: still one free group
+        returned.push_back(groups[i]);
+    }
+    EXPECT_EQ(pool.UsedCount(), 2);
+    EXPECT_EQ(pool.FreeCount(), 6);
+    pool.ReturnDisposable(groups[1]);
+    pool.ReturnDisposable(groups[3]);
+    EXPECT_EQ(pool.UsedCount(), 0);
+    EXPECT_EQ(pool.FreeCount(), 8);
+    for (int i = 0; i < 2; ++i) pool.GetDisposable();  // the two never handed out
+    for (auto* expected : returned) EXPECT_EQ(pool.GetDisposable(), expected);
 }
 
 class ComponentIdsTest : public ecs_test::EcsTest {};

@@ -159,6 +159,19 @@ TEST_F(SystemLoopTest, AnEntityThatCameAndWentBetweenDeliveriesIsOnlyUnregistere
     EXPECT_EQ(Take("s."), (Journal{"s.-a"}));
 }
 
+TEST_F(SystemLoopTest, EntitiesDisabledWhileWaitingForTheirArrivalDropOnlyTheirOwn) {
+    std::vector<engine::SceneObject*> objects;
+    for (const char* name : {"a", "b", "c", "d", "e"}) objects.push_back(MakeEntity<CA>(name));
+    Step();
+    AddSystem<ESA>("s");  // all five wait for its first delivery
+    EntityOf(objects[3])->SetEnabled(false);
+    EntityOf(objects[0])->SetEnabled(false);
+    objects[2]->SetActive(false);
+    EXPECT_EQ(Take("s."), (Journal{"s.-d", "s.-a", "s.-c"}));  // at once
+    Step();
+    EXPECT_EQ(Take("s."), (Journal{"s.+e", "s.+b"}));
+}
+
 TEST_F(SystemLoopTest, DisablingAStillBufferedEntityDuringADeliveryRegistersEveryOtherOnce) {
     auto* system = AddSystem<ESA>("s");
     MakeEntity<CA>("a");
