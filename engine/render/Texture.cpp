@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,13 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
         return nullptr;
     }
     return FromSurface(surface, file.filename().string());
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(const std::string& bytes, std::string name) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    return FromSurface(IMG_Load_RW(rw, 1), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, const std::vector<std::uint8_t>& rgba,

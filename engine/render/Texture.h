@@ -22,6 +22,8 @@ public:
     // `rgba` holds width * height * 4 bytes, top row first; null (logged) when it does not.
     static std::shared_ptr<Texture> FromRGBA(int width, int height, const std::vector<std::uint8_t>& rgba,
                                              std::string name = "runtime");
+    // PNG, JPG or SVG bytes held in memory (a download); null when they do not decode.
+    static std::shared_ptr<Texture> FromEncoded(const std::string& bytes, std::string name);
     // Takes ownership of the surface (converted to RGBA when it is not).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
 

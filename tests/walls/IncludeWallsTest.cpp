@@ -1,0 +1,88 @@
+// The walls hold on the real tree, and the checker refuses each kind of breach it is meant to.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "walls/IncludeWalls.h"
+
+namespace {
+
+struct Case {
+    const char* file;
+    const char* line;
+    bool refused;
+};
+
+TEST(IncludeWallsTest, EachKindOfBreachIsRefusedAndTheAllowedIncludesPass) {
+    const std::vector<Case> cases = {
+        // layers
+        {"framework/ecs/Entity.h", "#include \"engine/core/Ref.h\"", false},
+        {"services/net/HttpUtils.cpp", "#include \"framework/core/data/Prefs.h\"", true},
+        {"engine/core/Engine.cpp", "#include \"platform/ads/AdPlugin.h\"", true},
+        {"scenes/first/FirstScene.cpp", "#include \"app/Main.h\"", true},
+        {"app/main.cpp", "#include \"scenes/first/FirstScene.h\"", false},
+        {"game/world/Car.cpp", "  #  include \"features/wheel/Wheel.h\"", true},
+        // engine rooms
+        {"engine/render/SceneRenderer.cpp", "#include \"engine/ui/Graphic.h\"", true},
+        {"engine/ui/Image.cpp", "#include \"engine/render/Sprite.h\"", false},
+        {"engine/async/CancellationToken.cpp", "#include \"engine/core/Engine.h\"", true},
+        {"engine/async/Scheduler.h", "#include \"engine/core/Time.h\"", false},
+        {"engine/core/Engine.h", "#include \"engine/async/Scheduler.h\"", false},
+        {"engine/math/Color.h", "#include \"engine/core/Log.h\"", true},
+        {"engine/input/Input.cpp", "#include \"engine/app/Application.h\"", true},
+        {"engine/gadgets/Gizmo.cpp", "#include \"engine/core/Log.h\"", true},  // a room with no place
+        {"engine/render/Painter.cpp", "#include \"Painter.h\"", false},        // beside the file
+        // private headers
+        {"engine/render/SceneRenderer.cpp", "#include \"engine/render/detail/Batch.h\"", false},
+        {"engine/render/detail/Batch.cpp", "#include \"Batch.h\"", false},
+        {"engine/ui/Canvas.cpp", "#include \"engine/render/detail/Batch.h\"", true},
+        {"engine/renderer/X.cpp", "#include \"engine/render/detail/Batch.h\"",
+         true},  // a prefix is not the module
+        {"tests/engine/render/BatchTests.cpp", "#include \"engine/render/detail/Batch.h\"", false},
+        {"tests/engine/ui/CanvasTests.cpp", "#include \"engine/render/detail/Batch.h\"", true},
+        {"bench/render_frame.cpp", "#include \"engine/render/detail/Batch.h\"", true},
+        // SDL
+        {"engine/render/Texture.cpp", "#include <SDL_image.h>", false},
+        {"engine/render/Sprite.h", "#include <SDL.h>", true},
+        {"engine/render/detail/SdlPixels.h", "#include <SDL.h>", false},
+        {"engine/input/Input.h", "#include <SDL_events.h>", true},
+        {"engine/input/SdlInputBackend.cpp", "#include <SDL_events.h>", false},
+        {"engine/ui/InputField.cpp", "#include <SDL_keyboard.h>", true},
+        {"engine/net/TextureDownload.cpp", "#include <SDL2/SDL_image.h>", true},
+        {"services/image/ImageLoadMgr.cpp", "#include <SDL.h>", true},
+        {"engine/audio/MixerAudioBackend.cpp", "#include <SDL_mixer.h>", false},
+        {"engine/app/Application.h", "#include <SDL_events.h>", false},
+        {"tests/engine/input/SdlInputBackendTests.cpp", "#include <SDL_events.h>", false},
+        // not an include
+        {"engine/render/Sprite.h", "// #include <SDL.h>", false},
+        {"tools/loopback/Server.cpp", "#include \"scenes/first/FirstScene.h\"", false},
+    };
+    for (const Case& c : cases) {
+        const auto found = walls::CheckFile(c.file, std::string("#pragma once\n") + c.line + "\n");
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << ": " << c.line;
+        if (!found.empty()) {
+            EXPECT_EQ(found[0].line, 2) << c.file;
+        }
+    }
+}
+
+TEST(IncludeWallsTest, NoSourceFileBreachesAWall) {
+    const std::string root = RICH_SOURCE_DIR;
+    const auto files = walls::SourceFiles(root);
+    // The scan must see the tree it guards, not an empty folder.
+    ASSERT_NE(std::find(files.begin(), files.end(), "engine/core/Engine.h"), files.end());
+    ASSERT_NE(std::find(files.begin(), files.end(), "tests/walls/IncludeWallsTest.cpp"), files.end());
+    for (const std::string& file : files) {
+        std::ifstream in(root + "/" + file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const auto& v : walls::CheckFile(file, text.str()))
+            ADD_FAILURE() << v.file << ":" << v.line << ": " << v.include << ": " << v.rule;
+    }
+}
+
+}  // namespace
