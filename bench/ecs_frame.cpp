@@ -64,21 +64,23 @@ inline void Clamp(P& p) {
 }
 
 struct Slot {
-    quillon::Entity* entity;
     CPos* pos;
     CVel* vel;
     CTrip* trip;
 };
 
-// Keeps the component pointers of its members, with each member's slot so a departure is a
-// swap removal without a search.
+// Keeps the component pointers of its members for the frame's walk, and apart from them (the
+// walk never reads it) which entity holds each slot, so a departure is a swap removal without a
+// search.
 class CachedSystem : public quillon::OnEntitySystem {
 protected:
     std::vector<Slot> _slots;
+    std::vector<const quillon::Entity*> _holders;
     std::unordered_map<const quillon::Entity*, std::size_t> _slotOf;
     void OnEntityRegistered(quillon::Entity& e) override {
         _slotOf[&e] = _slots.size();
-        _slots.push_back({&e, e.EComponent<CPos>(), e.EComponent<CVel>(), e.EComponent<CTrip>()});
+        _slots.push_back({e.EComponent<CPos>(), e.EComponent<CVel>(), e.EComponent<CTrip>()});
+        _holders.push_back(&e);
     }
     void OnEntityUnregistered(quillon::Entity& e) override {
         auto found = _slotOf.find(&e);
@@ -87,9 +89,11 @@ protected:
         _slotOf.erase(found);
         if (slot + 1 != _slots.size()) {
             _slots[slot] = _slots.back();
-            _slotOf[_slots[slot].entity] = slot;
+            _holders[slot] = _holders.back();
+            _slotOf[_holders[slot]] = slot;
         }
         _slots.pop_back();
+        _holders.pop_back();
     }
 };
 

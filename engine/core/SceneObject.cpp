@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -261,11 +262,12 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    // From the back: unloading a scene takes its last root each time, so that costs no search.
     auto& list = _parent ? _parent->_children : _scene->_roots;
-    for (auto it = list.begin(); it != list.end(); ++it) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->get() == this) {
             auto self = std::move(*it);
-            list.erase(it);
+            list.erase(std::next(it).base());
             _parent = nullptr;
             return self;
         }
