@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

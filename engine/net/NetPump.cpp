@@ -1,4 +1,4 @@
-#include "engine/net/NetPump.h"
+#include "engine/net/detail/NetPump.h"
 
 #include <curl/curl.h>
 

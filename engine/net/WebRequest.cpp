@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Engine.h"
-#include "engine/net/NetPump.h"
+#include "engine/net/detail/NetPump.h"
 
 namespace engine {
 

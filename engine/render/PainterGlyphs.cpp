@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/Painter.h"
+#include "engine/render/detail/Painter.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/TextureAtlas.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 #include <SDL.h>
 

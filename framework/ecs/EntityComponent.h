@@ -6,11 +6,11 @@
 #include <typeindex>
 
 #include "engine/core/Engine.h"
-#include "framework/ecs/ComponentSlab.h"
 #include "framework/ecs/ComponentTypeIds.h"
 #include "framework/ecs/EcsReadOnlyList.h"
 #include "framework/ecs/Entity.h"
 #include "framework/ecs/EntityComponentBase.h"
+#include "framework/ecs/detail/ComponentSlab.h"
 
 namespace quillon {
 

@@ -82,11 +82,9 @@ bool IsSdlHeader(const std::string& include) {
 bool MaySeeSdl(const std::string& file) {
     static constexpr std::array<std::string_view, 4> backendFolders = {"engine/app", "engine/audio",
                                                                        "engine/render", "engine/text"};
-    static constexpr std::array<std::string_view, 5> backendFiles = {
+    static constexpr std::array<std::string_view, 3> backendFiles = {
         "engine/input/SdlInputBackend.h", "engine/input/SdlInputBackend.cpp",
-        "engine/app/Application.h",  // the shell hands SDL events to the input backend
-        "engine/render/Painter.h",   // the SDL painter and its texture atlas
-        "engine/render/TextureAtlas.h"};
+        "engine/app/Application.h"};  // the shell hands SDL events to the input backend
     if (std::find(backendFiles.begin(), backendFiles.end(), file) != backendFiles.end()) return true;
     const bool implementation = file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0;
     for (std::string_view folder : backendFolders)

@@ -12,9 +12,8 @@
 // 4. SDL: the SDL headers (<SDL.h>, <SDL_*.h>, <SDL2/...>) are included only by the shell and the
 //    window (engine/app), the input backend (engine/input/SdlInputBackend.*), the audio backend
 //    (engine/audio), and the render backends (engine/render, and engine/text, which rasterises
-//    glyphs for them): their .cpp files, headers in their detail/ folders, and the few backend
-//    headers listed in IncludeWalls.cpp. Everything else, every other public header included,
-//    sees our own types only.
+//    glyphs for them): their .cpp files, headers in their detail/ folders, and the shell's
+//    Application.h. Everything else, every other public header included, sees our own types only.
 #include <string>
 #include <vector>
 

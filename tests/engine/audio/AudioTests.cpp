@@ -4,8 +4,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/detail/MixerAudioBackend.h"
 #include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
 

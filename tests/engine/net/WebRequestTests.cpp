@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/net/NetPump.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/TextureDownload.h"
+#include "engine/net/detail/NetPump.h"
 #include "engine/render/ImageEncoding.h"
 #include "support/EngineFixture.h"
 #include "support/NetFrames.h"

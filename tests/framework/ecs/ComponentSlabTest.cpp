@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EcsFixture.h"
-#include "framework/ecs/ComponentSlab.h"
+#include "framework/ecs/detail/ComponentSlab.h"
 
 using namespace ecs_test;
 

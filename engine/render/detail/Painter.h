@@ -21,7 +21,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureAtlas.h"
+#include "engine/render/detail/TextureAtlas.h"
 
 namespace engine {
 
