@@ -14,6 +14,20 @@ const unsigned char* Bytes(const std::string& s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
 
+bool IsBase64Letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+// EVP_DecodeBlock trims blanks and takes '=' anywhere, answering stray zero bytes for such text, so
+// the shape is checked first: groups of four letters, '=' only as the last one or two characters.
+bool IsPaddedBase64(const std::string& text) {
+    if (text.size() % 4 != 0) return false;
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    for (std::size_t i = 0; i + padding < text.size(); ++i)
+        if (!IsBase64Letter(text[i])) return false;
+    return true;
+}
+
 std::string Digest(const EVP_MD* md, const std::string& bytes) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
@@ -48,7 +62,7 @@ std::string Crypto::Base64Encode(const std::string& bytes) {
 }
 
 std::string Crypto::Base64Decode(const std::string& text) {
-    if (text.size() % 4 != 0) throw std::invalid_argument("not Base64");
+    if (!IsPaddedBase64(text)) throw std::invalid_argument("not Base64");
     std::string out(3 * text.size() / 4, '\0');
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), Bytes(text),
                                   static_cast<int>(text.size()));

@@ -49,6 +49,14 @@ TEST(CryptoTest, Base64RoundTripsAllPaddings) {
     EXPECT_THROW(Crypto::Base64Decode("abc"), std::invalid_argument);
 }
 
+TEST(CryptoTest, Base64RejectsBlanksAndMisplacedPadding) {
+    // Each of these once decoded to bytes with stray zeros instead of failing.
+    for (const char* text : {"QQ==    ", "QQ==QQ==", "QQ=A", "xx=x", "Q===", "====", "QQ\n=", " QQ="})
+        EXPECT_THROW(Crypto::Base64Decode(text), std::invalid_argument) << text;
+    EXPECT_EQ(Crypto::Base64Decode("QQ=="), "A");
+    EXPECT_EQ(Crypto::Base64Decode("QUI="), "AB");
+}
+
 TEST(CryptoTest, GuidsAreLowerCaseAndDistinct) {
     const std::string a = Crypto::NewGuid();
     EXPECT_TRUE(std::regex_match(
