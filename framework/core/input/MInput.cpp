@@ -57,7 +57,10 @@ void MInput::BindImageEvents() {
                                            {Type::BeginDrag, &MInputGestures::DragBegin},
                                            {Type::Drag, &MInputGestures::Drag},
                                            {Type::EndDrag, &MInputGestures::DragEnd}};
-    for (const auto& [type, feed] : feeds) {
+    for (const auto& entry : feeds) {
+        // Named copies, not structured bindings: clang before 16 cannot capture a binding.
+        const Type type = entry.first;
+        const Feed feed = entry.second;
         const int id = trigger->AddListener(
             type,
             [this, feed](engine::PointerEventData& d) {
