@@ -75,6 +75,14 @@ std::string LunetSDK::EncryptByAES(const std::string& input, const std::string& 
     return Crypto::Base64Encode(Crypto::Aes128EcbEncrypt(key.substr(0, 16), input));
 }
 
+std::optional<LunetSDK::Json> LunetSDK::ReplyData(const std::string& text) {
+    Json reply = Json::parse(text, nullptr, false);
+    if (!reply.is_object()) return std::nullopt;
+    auto it = reply.find("data");
+    if (it == reply.end()) return std::nullopt;
+    return std::move(*it);
+}
+
 engine::Routine LunetSDK::InitSDK(Action action) {
     auto authorization = Authorization();
     co_await authorization;
@@ -268,9 +276,9 @@ engine::Routine LunetSDK::Post(std::string path, Json jo, Callback callback) {
     // The reply's status and size only: bodies carry session secrets and can be large.
     engine::Log::Info(path + "请求成功 : HTTP " + std::to_string(r->ResponseCode()) + ", " +
                       std::to_string(r->Text().size()) + " bytes");
-    Json reply = Json::parse(r->Text(), nullptr, false);
-    if (reply.is_object() && reply.contains("data")) {
-        if (callback) callback(&reply["data"]);
+    const std::optional<Json> data = ReplyData(r->Text());
+    if (data) {
+        if (callback) callback(&*data);
     } else {
         // An unreadable reply counts as one without data, so every caller still gets its answer.
         engine::Log::Info(url + "无返回数据！");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -38,6 +39,8 @@ public:
     engine::Routine Post(std::string path, Json jo, Callback callback);
 
     static std::string EncryptByAES(const std::string& input, const std::string& key);
+    // The "data" member of a reply text; nullopt for a reply that is no JSON object or has none.
+    static std::optional<Json> ReplyData(const std::string& text);
 
     bool HasSession() const { return authorizationSecret.size() >= 16; }
 
