@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgmp-dev libssl-dev libcurl4-openssl-dev ca-certificates
   libsqlite3-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   xvfb xauth
 )
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every fuzz harness of a fuzz build for a fixed number of inputs, starting from its committed
+# seeds; new inputs go to a scratch folder, so the committed corpus never changes. A finding stops
+# the run with the harness's report and leaves the reproducer in the scratch folder.
+#   tests/fuzz/run-seeds.sh [build dir, default build/fuzz]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build/fuzz}"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+for corpus in "$root"/tests/fuzz/corpus/*/; do
+  name="$(basename "$corpus")"
+  harness="$build/tests/fuzz/fuzz_$name"
+  # Each input of the store harness opens real files; it gets fewer runs to stay in step.
+  runs=50000
+  [ "$name" = Store ] && runs=3000
+  dict=()
+  case "$name" in Settings | InputSettings | UIConfig | Reply | MoneyText) dict=(-dict="$root/tests/fuzz/json.dict") ;; esac
+  mkdir -p "$scratch/$name"
+  echo "fuzz_$name: $runs inputs"
+  if ! (cd "$scratch/$name" && "$harness" -runs="$runs" -seed=1 -timeout=20 -rss_limit_mb=2048 \
+        "${dict[@]}" -print_final_stats=0 "$scratch/$name" "$corpus" \
+        >"$scratch/$name.log" 2>&1); then
+    tail -n 40 "$scratch/$name.log"
+    echo "fuzz_$name failed; its reproducer was:" "$scratch/$name"/crash-* "$scratch/$name"/leak-* \
+      "$scratch/$name"/timeout-* 2>/dev/null || true
+    trap - EXIT
+    exit 1
+  fi
+done
