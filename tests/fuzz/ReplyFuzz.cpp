@@ -1,5 +1,6 @@
 // Replies from the game service and the publisher backend: any bytes give an envelope, none, or one
-// of the exceptions the callers catch (the JSON reader's, or std::invalid_argument), never another
+// of the exceptions the envelope documents (the JSON reader's, std::invalid_argument for a reply
+// that is no object, std::out_of_range for a number that does not fit its field), never another
 // throw, a crash or undefined behaviour, whatever the payload's field types.
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ void Guarded(Parse parse) {
         parse();
     } catch (const nlohmann::json::exception&) {
     } catch (const std::invalid_argument&) {
+    } catch (const std::out_of_range&) {
     }
 }
 

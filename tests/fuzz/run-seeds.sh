@@ -5,7 +5,7 @@
 #   tests/fuzz/run-seeds.sh [build dir, default build/fuzz]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${1:-$root/build/fuzz}"
+build="$(cd "${1:-$root/build/fuzz}" && pwd)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -23,8 +23,8 @@ for corpus in "$root"/tests/fuzz/corpus/*/; do
         "${dict[@]}" -print_final_stats=0 "$scratch/$name" "$corpus" \
         >"$scratch/$name.log" 2>&1); then
     tail -n 40 "$scratch/$name.log"
-    echo "fuzz_$name failed; its reproducer was:" "$scratch/$name"/crash-* "$scratch/$name"/leak-* \
-      "$scratch/$name"/timeout-* 2>/dev/null || true
+    echo "fuzz_$name failed; reproducers in $scratch/$name:"
+    ls "$scratch/$name" | grep -E '^(crash|leak|timeout|oom)-' || true
     trap - EXIT
     exit 1
   fi
