@@ -22,7 +22,7 @@ struct Payload {
     std::optional<double> real;
     std::optional<bool> flag;
     std::optional<std::string> text;
-    std::optional<std::vector<std::int32_t>> list;
+    std::optional<std::vector<double>> list;
 };
 
 void from_json(const nlohmann::json& json, Payload& payload) {
