@@ -34,6 +34,20 @@ void from_json(const nlohmann::json& json, Payload& payload) {
     orvik::detail::ReadField(json, "list", payload.list);
 }
 
+// An integer field that read must hold the number the reply gave: 4294967297 never reads as 1.
+template <typename T>
+void CheckSameNumber(const nlohmann::json& given, const std::optional<T>& read) {
+    if (!read) return;
+    bool same;
+    if (given.is_boolean())
+        same = *read == (given.get<bool>() ? 1 : 0);
+    else if (given.is_number_float())
+        same = given.get<double>() == static_cast<double>(*read);
+    else
+        same = given.dump() == std::to_string(*read);
+    if (!same) fuzz::Fail("an integer field reads another number than the reply gave");
+}
+
 template <typename Parse>
 void Guarded(Parse parse) {
     try {
@@ -48,12 +62,16 @@ void Guarded(Parse parse) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzz::AsText(data, size);
-    Guarded([&] {
-        if (auto model = orvik::HttpRespModel<std::string>::Parse(text); model && model->ok == "1")
-            (void)(model->time - 1);
-    });
+    Guarded([&] { (void)orvik::HttpRespModel<std::string>::Parse(text); });
     Guarded([&] { (void)orvik::HttpRespModel<Payload>::Parse(text); });
-    Guarded([&] { (void)HttpModel<Payload>::Parse(text); });
+    Guarded([&] {
+        const auto model = HttpModel<Payload>::Parse(text);
+        if (!model || !model->data) return;
+        const nlohmann::json reply = nlohmann::json::parse(text);
+        const nlohmann::json& given = reply.at("data");
+        CheckSameNumber(given.value("rv", nlohmann::json()), model->data->small);
+        CheckSameNumber(given.value("time", nlohmann::json()), model->data->wide);
+    });
     Guarded([&] { (void)HttpModel<std::vector<std::string>>::Parse(text); });
 
     if (auto reply = orvik::LunetSDK::ReplyData(text)) (void)reply->dump();

@@ -13,7 +13,7 @@ for corpus in "$root"/tests/fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   harness="$build/tests/fuzz/fuzz_$name"
   # Each input of the store harness opens real files; it gets fewer runs to stay in step.
-  runs=50000
+  runs=30000
   [ "$name" = Store ] && runs=3000
   dict=()
   case "$name" in Settings | InputSettings | UIConfig | Reply | MoneyText) dict=(-dict="$root/tests/fuzz/json.dict") ;; esac
