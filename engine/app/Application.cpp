@@ -104,9 +104,11 @@ int Application::Run() {
         PumpEvents();
         if (_engine->QuitRequested()) break;
         if (_options.timeStep) _engine->Manual()->Advance(*_options.timeStep);
+        const bool last = _options.frames && frames + 1 >= *_options.frames;
+        // Headless, nobody sees a frame but the screenshot's.
+        _drawThisFrame = !_backend->Headless() || (last && !_options.screenshot.empty());
         _engine->Frame();
         ++frames;
-        const bool last = _options.frames && frames >= *_options.frames;
         if (last && !_options.screenshot.empty()) {
             if (_backend->SavePng(_options.screenshot))
                 Log::Info("Screenshot written to " + _options.screenshot);
@@ -148,6 +150,7 @@ void Application::PumpEvents() {
 }
 
 void Application::DrawFrame() {
+    if (!_drawThisFrame) return;
     _backend->BeginFrame(24, 28, 40);
     if (_renderer) _renderer->Render();
 }

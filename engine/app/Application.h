@@ -63,6 +63,7 @@ private:
     int _targetFrameRate = 60;
     bool _sdlStarted = false;
     bool _shutDown = false;
+    bool _drawThisFrame = true;  // false for the frames of a headless run nobody sees
 };
 
 }  // namespace engine

@@ -41,6 +41,25 @@ struct Quaternion {
     static float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
+    // Along the shorter arc; t is clamped to [0, 1].
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        float cosine = Dot(a, b);
+        if (cosine < 0) {
+            b = {-b.x, -b.y, -b.z, -b.w};
+            cosine = -cosine;
+        }
+        float wa = 1 - t, wb = t;
+        if (cosine < 0.9995f) {
+            const float angle = std::acos(cosine);
+            const float s = std::sin(angle);
+            wa = std::sin((1 - t) * angle) / s;
+            wb = std::sin(t * angle) / s;
+        }
+        Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+        const float n = std::sqrt(Dot(q, q));
+        return n > 0 ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : Identity();
+    }
 };
 
 }  // namespace engine

@@ -10,11 +10,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraProjection.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/detail/Painter.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
 
 namespace engine {
 
@@ -99,19 +102,7 @@ void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight
         _list.Fill(Quad::FromRect(projection.Area()), bg);
     }
     Engine* engine = Engine::Current();
-    auto renderers = engine->Scenes().FindAllActiveOfType<SpriteRenderer>();
-    std::erase_if(renderers, [&](SpriteRenderer* r) {
-        return !r->Enabled() || !camera.SeesLayer(r->GetSceneObject().Layer());
-    });
-    std::stable_sort(renderers.begin(), renderers.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        return a->SortingOrder() < b->SortingOrder();
-    });
-    for (SpriteRenderer* r : renderers) {
-        if (r->Draw(_list, projection))
-            ++_stats.spritesDrawn;
-        else
-            ++_stats.spritesCulled;
-    }
+    DrawWorldItems(camera, projection);
     // Effects draw over the sprites they belong to.
     auto emitters = engine->Scenes().FindAllActiveOfType<ParticleSystem>();
     std::erase_if(emitters, [&](ParticleSystem* p) {
@@ -122,6 +113,76 @@ void SceneRenderer::DrawCamera(Camera& camera, int outputWidth, int outputHeight
     for (ParticleSystem* p : emitters) p->Draw(_list, projection);
     _list.PopClip();
     _painter->Execute(_list);
+}
+
+namespace {
+// One world-space item of a camera's pass; equal sorting orders keep sprites, then lines, then
+// trails, then texts, each in the order they are found.
+struct WorldItem {
+    int order;
+    Behaviour* item;
+    enum class Kind { Sprite, Line, Trail, Text } kind;
+};
+
+template <typename T>
+void CollectVisible(Engine& engine, const Camera& camera, WorldItem::Kind kind,
+                    std::vector<WorldItem>& items) {
+    for (T* r : engine.Scenes().FindAllActiveOfType<T>())
+        if (r->Enabled() && camera.SeesLayer(r->GetSceneObject().Layer()))
+            items.push_back({r->SortingOrder(), r, kind});
+}
+
+// False when the line lies wholly outside the camera's area.
+bool DrawLine(DrawList& list, const CameraProjection& camera, const std::vector<LineVertex>& geometry,
+              const Texture* texture, std::vector<DrawVertex>& scratch) {
+    if (geometry.size() < 3) return false;
+    scratch.clear();
+    Vector2 low = camera.ToScreen({geometry[0].position.x, geometry[0].position.y, 0}), high = low;
+    for (const LineVertex& v : geometry) {
+        const Vector2 p = camera.ToScreen({v.position.x, v.position.y, 0});
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        scratch.push_back({p, v.color, v.uv});
+    }
+    if (!Rect::MinMax(low.x, low.y, high.x, high.y).Overlaps(camera.Area())) return false;
+    list.Triangles(texture, scratch);
+    return true;
+}
+}  // namespace
+
+void SceneRenderer::DrawWorldItems(const Camera& camera, const CameraProjection& projection) {
+    Engine& engine = *Engine::Current();
+    std::vector<WorldItem> items;
+    CollectVisible<SpriteRenderer>(engine, camera, WorldItem::Kind::Sprite, items);
+    CollectVisible<LineRenderer>(engine, camera, WorldItem::Kind::Line, items);
+    CollectVisible<TrailRenderer>(engine, camera, WorldItem::Kind::Trail, items);
+    CollectVisible<WorldText>(engine, camera, WorldItem::Kind::Text, items);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::vector<DrawVertex> scratch;
+    for (const WorldItem& i : items) {
+        switch (i.kind) {
+            case WorldItem::Kind::Sprite:
+                if (static_cast<SpriteRenderer*>(i.item)->Draw(_list, projection))
+                    ++_stats.spritesDrawn;
+                else
+                    ++_stats.spritesCulled;
+                break;
+            case WorldItem::Kind::Line: {
+                auto* line = static_cast<LineRenderer*>(i.item);
+                DrawLine(_list, projection, line->WorldGeometry(), line->GetTexture().get(), scratch);
+                break;
+            }
+            case WorldItem::Kind::Trail: {
+                auto* trail = static_cast<TrailRenderer*>(i.item);
+                DrawLine(_list, projection, trail->WorldGeometry(), trail->GetTexture().get(), scratch);
+                break;
+            }
+            case WorldItem::Kind::Text:
+                static_cast<WorldText*>(i.item)->Draw(_list, projection);
+                break;
+        }
+    }
 }
 
 void SceneRenderer::DrawToTarget(Camera& camera) {

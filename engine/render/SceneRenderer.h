@@ -1,8 +1,8 @@
 #pragma once
 // Draws the running engine's scenes into a render backend: first every enabled camera by depth
-// (its background, then the sprite renderers on its layers by sorting order, those outside its
-// view culled), then the overlay passes (the UI canvases) on top. It owns the renderer-side
-// textures; make it after the backend and drop it before, and call Render once a frame after
+// (its background, then the sprites, lines, trails and world texts on its layers by sorting
+// order, those outside its view culled), then the overlay passes (the UI canvases) on top. It owns the
+// renderer-side textures; make it after the backend and drop it before, and call Render once a frame after
 // the backend's BeginFrame.
 #include <cstddef>
 #include <memory>
@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class CameraProjection;
 class Painter;
 
 // What the last frame cost the backend.
@@ -41,6 +42,9 @@ public:
 
 private:
     void DrawCamera(Camera& camera, int outputWidth, int outputHeight, bool opaqueBackground);
+    // Sprites, lines, trails and world texts together, by sorting order, those outside the
+    // camera's area skipped.
+    void DrawWorldItems(const Camera& camera, const CameraProjection& projection);
     void DrawToTarget(Camera& camera);
     void DrawOverlays();
 

@@ -31,6 +31,7 @@
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
+#include "scenes/main/WorldScene.h"
 
 namespace scenes {
 
@@ -116,10 +117,8 @@ void BuildBoot() {
 }
 
 void BuildScreenUI(const std::filesystem::path& configDir) {
+    // The map shows through: the main camera's background is the sea.
     engine::SceneObject* backdrop = engine::CreateCanvas("Backdrop", -10);
-    engine::SceneObject* fill = engine::CreateUIObject("Fill", backdrop);
-    engine::RectTransform::Of(*fill).Stretch();
-    fill->AddComponent<engine::Image>()->SetColor(engine::Color::FromRGBA8(36, 44, 62));
     engine::SceneObject* balance = engine::CreateUIObject("Balance", backdrop, {0, 420}, {680, 140});
     auto* label = balance->AddComponent<engine::Label>();
     label->SetFontSize(64);
@@ -143,6 +142,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildOperations();
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
+    BuildWorld(assetDir);
     BuildBoot();
 }
 

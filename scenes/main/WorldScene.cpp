@@ -1,0 +1,114 @@
+#include "scenes/main/WorldScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/app/configs/CoreConfig.h"
+#include "game/economy/Common.h"
+#include "game/economy/MyCarController.h"
+#include "game/world/FleetTemplates.h"
+#include "game/world/MWorld.h"
+#include "game/world/WorldCurves.h"
+#include "game/world/components/CContinent.h"
+#include "game/world/map/MapAsset.h"
+#include "game/world/map/MapBuilder.h"
+#include "game/world/systems/ESAreaView.h"
+#include "game/world/systems/ESCarBehaviour.h"
+#include "game/world/systems/ESCarMerge.h"
+#include "game/world/systems/ESCityView.h"
+#include "game/world/systems/ESIncomeTextBehaviour.h"
+#include "game/world/systems/ESRegionBehaviour.h"
+#include "services/storage/Prefstore.h"
+
+namespace scenes {
+
+namespace {
+// The default province of the province table.
+constexpr int DefaultProvince = 28;
+// Half the view's height in world units: a province and its neighbours on a phone screen.
+constexpr float HomeViewSize = 5;
+
+void BuildCamera(const tarnwick::MapAsset& map, int home) {
+    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(HomeViewSize);
+    camera->SetBackgroundColor(engine::Color::FromHex(0x20344fff));  // the palette's sea
+    engine::Vector2 centre = map.cameraBounds.Center();
+    if (home >= 0 && home < static_cast<int>(map.areas.size()))
+        centre = map.areas[static_cast<std::size_t>(home)].lock;
+    object->GetTransform().SetPosition({centre.x, centre.y, -10});
+}
+
+std::vector<engine::SpritePtr> LoadCarSprites(const std::filesystem::path& assetDir,
+                                              const tarnwick::CoreConfig& core) {
+    std::vector<engine::SpritePtr> sprites;
+    for (const std::string& path : core.CarGradeSprites) {
+        auto texture = engine::Texture::Load(assetDir / path);
+        sprites.push_back(texture ? engine::Sprite::Create(
+                                        texture,
+                                        engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
+                                        {0.5f, 0.5f}, tarnwick::CarPixelsPerUnit)
+                                  : nullptr);
+    }
+    return sprites;
+}
+}  // namespace
+
+void BuildWorld(const std::filesystem::path& assetDir) {
+    const auto core = tarnwick::CoreConfig::Load(assetDir / "config" / "core.json");
+    const auto map = tarnwick::MapAsset::Load((assetDir / "map" / "map.json").string());
+    if (!core || !map) {
+        engine::Log::Error("The game scene has no map: its map or core configuration is missing");
+        return;
+    }
+    int home = orvik::Prefstore::GetInt(tarnwick::Common::MyAreaCode, DefaultProvince);
+    if (home < 0 || home >= static_cast<int>(map->chooseIt.size())) home = DefaultProvince;
+    const int framed = home < static_cast<int>(map->areas.size()) ? home : DefaultProvince;
+    BuildCamera(*map, framed);
+    tarnwick::CContinent* continent = tarnwick::BuildMap(
+        *map, assetDir / "map", tarnwick::LoadMapPictures(assetDir), core->MapInactiveColors, home);
+    const tarnwick::WorldCurves curves = tarnwick::WorldCurves::Authored();
+
+    engine::SceneObject* worldObject = engine::SceneObject::Create("World");
+    worldObject->SetActive(false);
+    auto* world = worldObject->AddComponent<tarnwick::MWorld>();
+    world->CurrentContinent = continent;
+    world->_tapBoostCurve = curves.tapBoost;
+    worldObject->SetActive(true);
+
+    engine::SceneObject* systems = engine::SceneObject::Create("World Systems");
+    systems->SetActive(false);
+    systems->AddComponent<tarnwick::ESAreaView>();
+    systems->AddComponent<tarnwick::ESRegionBehaviour>();
+    auto* cityView = systems->AddComponent<tarnwick::ESCityView>();
+    cityView->_sizeXCurve = curves.citySizeX;
+    cityView->_sizeYCurve = curves.citySizeY;
+    cityView->_sizeXCurveOnReceived = curves.cityCoinX;
+    cityView->_sizeYCurveOnReceived = curves.cityCoinY;
+    auto* merge = systems->AddComponent<tarnwick::ESCarMerge>();
+    merge->_movementAndRotationCurve = curves.mergeMovement;
+    merge->_scaleCurve = curves.mergeScale;
+    systems->AddComponent<tarnwick::ESIncomeTextBehaviour>()->_scaleCurve = curves.incomeTextScale;
+    systems->SetActive(true);
+
+    engine::SceneObject* fleetObject = engine::SceneObject::Create("Cars");
+    fleetObject->SetActive(false);
+    auto* fleet = fleetObject->AddComponent<tarnwick::ESCarBehaviour>();
+    fleet->_carPrefab = tarnwick::MakeCarTemplate(engine::Texture::Load(assetDir / "sprites" / "dot.svg"));
+    fleet->_incomeTextPrefab = tarnwick::MakeIncomeTextTemplate(core->IncomeTextPrefab);
+    fleet->_gradeSprites = LoadCarSprites(assetDir, *core);
+    fleet->_dotsFadeCurve = curves.dotsFade;
+    fleet->mySpeednums->nums = 1;
+    engine::SceneObject* controllerObject = engine::SceneObject::Create("MyCarController");
+    controllerObject->SetActive(false);
+    auto* controller = controllerObject->AddComponent<tarnwick::MyCarController>();
+    controller->MyCarBehaviour = fleet;
+    fleetObject->SetActive(true);
+    controllerObject->SetActive(true);
+}
+
+}  // namespace scenes
