@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -115,7 +117,11 @@ TEST_F(ScenesTest, TheLoadingSceneAddsTheAutomaticSystemsOncePerRun) {
     EXPECT_FALSE(world->CheckIfSystemCataloged(typeid(SByHand)));
     for (int i = 0; i < 120 && !tarnwick::AppCore::AppInitialized().Value(); ++i) Step();
     ASSERT_TRUE(tarnwick::AppCore::AppInitialized().Value());  // the boot waited for the system too
-    ASSERT_EQ(world->ActiveSystems().size(), 1u);
+    // The automatic one among the game scene's own systems (the map's and the fleet's).
+    const auto& active = world->ActiveSystems();
+    ASSERT_EQ(std::count_if(active.begin(), active.end(),
+                            [](quillon::BaseSystem* s) { return dynamic_cast<SAuto*>(s) != nullptr; }),
+              1);
 
     // Loading the scene again keeps the one system and logs nothing about it.
     engine.Scenes().LoadScene(scenes::LoadingSceneName);
