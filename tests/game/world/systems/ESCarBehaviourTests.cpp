@@ -121,4 +121,35 @@ TEST_F(FleetTest, ThreeCarsMergeIntoOneOfTheNextGrade) {
     EXPECT_FLOAT_EQ(fleet->CarOfSlot(2)->GetSceneObject().GetTransform().LocalScale().x, 1.0f);
 }
 
+TEST_F(FleetTest, AMergeDuringAPauseCancelsThatTripsPay) {
+    PrepareSlots({0, 0, 0});
+    ASSERT_NE(Boot(MakeContinent({2})), nullptr);
+    AddFleet();
+    auto* merge = engine::SceneObject::Create("Merge")->AddComponent<tarnwick::ESCarMerge>();
+    merge->_movementAndRotationCurve = tarnwick::WorldCurves::Authored().mergeMovement;
+    merge->_scaleCurve = tarnwick::WorldCurves::Authored().mergeScale;
+    Run(2);
+    // Roads of one unit have 5 segments: a car has arrived and waits while its road shows one
+    // point and its dotted road all six.
+    auto pausing = [&](int slot) {
+        tarnwick::CCar* car = fleet->CarOfSlot(slot);
+        return car->RoadLine->PositionCount() == 1 && car->DashLine->PositionCount() == 6;
+    };
+    int frames = 0;
+    while (!(pausing(0) && !pausing(2)) && frames < 60 * 60) {
+        Step();
+        ++frames;
+    }
+    ASSERT_TRUE(pausing(0) && !pausing(2));
+    ASSERT_TRUE(world->MergeCars(0));  // slot 2 is the target, slots 0 and 1 fly into it
+    // From here no drive can end: only a car that waits at a city could still be paid.
+    const mpz_class before = data->Money.Value();
+    for (int i = 0; i < 150; ++i) {
+        fleet->mySpeednums->nums = 1e6f;
+        Step();
+    }
+    EXPECT_EQ(data->Money.Value(), before);
+    EXPECT_EQ(Slot(2), 1);
+}
+
 }  // namespace
