@@ -68,9 +68,9 @@ ObjectTemplatePtr MakeCarTemplate(std::shared_ptr<engine::Texture> dot) {
         sparkle->looping = false;
         sparkle->rateOverTime = 0;
         sparkle->startSpeed = 0;
-        sparkle->startSize = 0.5f;
+        sparkle->startSize = 0.3f;
         sparkle->startLifetimeMin = sparkle->startLifetimeMax = 0.45f;
-        sparkle->startColor = engine::Color(1, 0.86f, 0.35f, 0.75f);
+        sparkle->startColor = engine::Color(1, 0.86f, 0.35f, 0.5f);
         sparkle->maxParticles = 4;
         sparkle->sortingOrder = FleetLayers::Sparkle;
         car->MergePS = sparkle;
