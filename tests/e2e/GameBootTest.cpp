@@ -53,7 +53,9 @@ TEST_F(GameBootTest, TenMinutesOfPlayAreCountedAndSavedOnQuit) {
     EXPECT_EQ(store->GetInt("AreasOpened", -1), 2);
     EXPECT_EQ(store->GetInt("LevelOfCarNumber_511", 0), -1);  // saved on quit, not flushed by MData
     EXPECT_EQ(store->GetString("CarIncome", ""), "2");
-    EXPECT_EQ(store->GetString("Money", ""), "100");  // the start money, saved by the money layer
+    EXPECT_EQ(store->GetInt("LevelOfCarNumber_0", -1), 0);  // a fresh save starts with one car
+    // The start money plus what the car earned on its trips, saved by the money layer.
+    EXPECT_GT(std::stoll(store->GetString("Money", "0")), 100);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
@@ -68,7 +70,11 @@ TEST_F(GameBootTest, ADamagedBalanceBootsWithTheStartMoney) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"lots\" stored under key \"Money\""));
     auto store = Store();
     EXPECT_EQ(store->GetInt("TotalPlaytime", -1), 30);  // MData registered and the counter ran
-    EXPECT_EQ(store->GetString("Money", ""), "100");    // replaced by the money layer's save
+    // Replaced by the money layer's save: the start money, plus any trip already paid.
+    const std::string money = store->GetString("Money", "");
+    ASSERT_FALSE(money.empty());
+    EXPECT_EQ(money.find_first_not_of("0123456789"), std::string::npos) << money;
+    EXPECT_GE(std::stoll(money), 100);
 }
 
 }  // namespace
