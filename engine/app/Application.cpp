@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Settings.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -86,7 +87,11 @@ bool Application::Start() {
         _backend = RenderBackend::Create(backendOptions);
     }
     if (!_backend) return false;
-    if (!_backend->Headless()) SDL_RenderSetLogicalSize(_backend->Renderer(), DesignWidth, DesignHeight);
+    if (!_backend->Headless()) {
+        SDL_RenderSetLogicalSize(_backend->Renderer(), DesignWidth, DesignHeight);
+        // A window gets the sound device when there is one; headless runs stay silent.
+        Audio::Of(*_engine).OpenDevice();
+    }
     _renderer = std::make_unique<SceneRenderer>(*_backend);
     // Drawing is the frame's render step, so waits for the end of the frame see it drawn.
     _draw = _engine->AddHook(Phase::Render, [this] { DrawFrame(); });
