@@ -1,10 +1,10 @@
 #include "engine/app/Settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -13,24 +13,12 @@ std::map<std::string, std::string>& Values() {
     static std::map<std::string, std::string> values;
     return values;
 }
-
-// The whole file, or nullopt for a folder of that name or a read that fails: the stream's own
-// read only sets its bad bit, where a parser pulling from the stream would see the throw.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, std::size_t(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return text;
-}
 }  // namespace
 
 bool Settings::LoadFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
-    const std::optional<std::string> text = ReadWhole(file);
+    const std::optional<std::string> text = ReadTextFile(file.string());
     if (!text) {
         Log::Error("Settings file " + file.string() + " can't be read; it is ignored");
         return false;

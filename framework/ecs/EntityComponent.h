@@ -31,13 +31,13 @@ public:
         if (size == sizeof(T))
             ComponentSlab<T>::Release(component);
         else
-            ::operator delete(component, size);
+            ::operator delete(component);  // unsized: clang does not enable sized deallocation by default
     }
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* component, std::size_t size, std::align_val_t alignment) {
-        ::operator delete(component, size, alignment);
+    static void operator delete(void* component, std::size_t, std::align_val_t alignment) {
+        ::operator delete(component, alignment);
     }
 
 private:

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/core/types/TextFile.h"
+#include "engine/core/TextFile.h"
 #include "framework/ui/UIEntity.h"
 #include "framework/ui/UITransition.h"
 
@@ -152,7 +152,7 @@ std::shared_ptr<UIConfig> UIConfig::FromJson(const nlohmann::ordered_json& json,
 }
 
 std::shared_ptr<UIConfig> UIConfig::Load(const std::string& path, const UITemplateCatalog& catalog) {
-    const std::optional<std::string> text = ReadTextFile(path);
+    const std::optional<std::string> text = engine::ReadTextFile(path);
     if (!text) {
         engine::Log::Error("[UIConfig]: can't read " + path);
         return nullptr;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "framework/core/types/TextFile.h"
+#include "engine/core/TextFile.h"
 
 namespace quillon {
 namespace {
@@ -24,7 +24,7 @@ bool Read(const nlohmann::json& json, const char* key, T& field, const std::stri
 }  // namespace
 
 std::optional<MInputSettings> MInputSettings::Load(const std::string& path) {
-    const std::optional<std::string> text = ReadTextFile(path);
+    const std::optional<std::string> text = engine::ReadTextFile(path);
     if (!text) {
         engine::Log::Error("[MInput]: " + path + " can't be read");
         return std::nullopt;

@@ -41,7 +41,7 @@ public:
 
     static void Release(void* slot) {
 #ifdef QUILLON_COMPONENTS_ON_PLAIN_HEAP
-        ::operator delete(slot, sizeof(T));
+        ::operator delete(slot);
 #else
         State& state = Shared();
         std::lock_guard lock(state.mutex);

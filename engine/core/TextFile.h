@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-namespace quillon {
+namespace engine {
 
 std::optional<std::string> ReadTextFile(const std::string& path);
 
-}  // namespace quillon
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "framework/core/types/TextFile.h"
+#include "engine/core/TextFile.h"
 
 #include <fstream>
 
-namespace quillon {
+namespace engine {
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -15,4 +15,4 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return text;
 }
 
-}  // namespace quillon
+}  // namespace engine
