@@ -77,10 +77,13 @@ TEST_F(XTimeManagerTest, ReBasesOnTheServerAndFollowsTheManualClock) {
     DeviceClock::SetOffset(86400);  // the player set the device a day ahead
     Step(10, 0.25);                 // 2.5 s into the run
     service.SetServerTime(1700000000);
-    service.SetReply("/common/time", Reply::NoAnswer());
+    // A refused answer, fully delivered, so no request is left open to answer late.
+    service.SetReply("/common/time", Reply::Json(R"({"ok":"0","data":"","time":1700000000})"));
     const auto before = static_cast<std::int64_t>(DeviceClock::UnixSeconds());
     XTimeManager::Instance()->Init();
-    EXPECT_EQ(XTimeManager::Instance()->GetTime(), before);  // shifted device time until the answer
+    EXPECT_EQ(XTimeManager::Instance()->GetTime(), before);  // shifted device time until a good answer
+    ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/common/time") == 1; }));
+    StepIdle(30);
     Step(4, 0.25);
     EXPECT_EQ(XTimeManager::Instance()->GetTime(), before + 1);
 
