@@ -31,6 +31,7 @@
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
+#include "scenes/main/ShopsScene.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -142,6 +143,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildOperations();
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
+    BuildShops(assetDir);
     BuildWorld(assetDir);
     BuildBoot();
 }
