@@ -53,7 +53,7 @@ void OfflineManager::Start() {
     SetAllOffLineGain(gain);
     StartRoutine(StoreDepartureEveryMinute());
 
-    const std::int64_t now = ServerNow();
+    const std::int64_t now = Now();
     const std::optional<std::int64_t> departure = ReadDepartureTime();
     const std::int64_t away = now - departure.value_or(0);
     OfflineTimeNums = away > MaxTime ? MaxTime : static_cast<int>(away < 0 ? 0 : away);
@@ -76,13 +76,13 @@ engine::Routine OfflineManager::OfferLater(mpz_class amount) {
 engine::Routine OfflineManager::StoreDepartureEveryMinute() {
     for (;;) {
         co_await engine::Delay(DepartureSeconds);
-        WriteDepartureTime(ServerNow());
+        WriteDepartureTime(Now());
     }
 }
 
 void OfflineManager::OnApplicationPause(bool paused) {
     if (!paused) return;  // resuming does nothing: the offer is made only at start
-    WriteDepartureTime(ServerNow());
+    WriteDepartureTime(Now());
     orvik::Prefstore::Save();  // a game in the background may be killed without another word
 }
 

@@ -6,6 +6,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "framework/core/bases/MBWithLog.h"
@@ -13,6 +14,9 @@
 namespace tarnwick {
 
 class OfflinePanel;
+
+// The server clock's unix seconds.
+std::int64_t ServerNow();
 
 class OfflineManager : public quillon::MBWithLog {
 public:
@@ -23,6 +27,8 @@ public:
     int MaxTime = 7200;  // the longest absence paid
     engine::Ref<OfflinePanel> MyOfflinePanel;
     int OfflineTimeNums = 0;
+    // The server clock's unix seconds (tests hand in their own).
+    std::function<std::int64_t()> Now = ServerNow;
 
     // The summed offline bonus (0.1 = +10 %); setting it stores it under "Off_LineGain".
     static float AllOffLineGain();
@@ -39,8 +45,5 @@ private:
     engine::Routine StoreDepartureEveryMinute();
     engine::Routine OfferLater(mpz_class amount);
 };
-
-// The server clock's unix seconds.
-std::int64_t ServerNow();
 
 }  // namespace tarnwick

@@ -77,12 +77,14 @@ void TasksPanel::SignGetIt(int nums) {
 
 void TasksPanel::OnClickAllBuyOrSellBtns() {
     // Rows in order, so cheaper later rows are still bought after one the balance cannot cover.
+    // The mode is taken once: selling the last owned row turns the button back to buying.
+    const bool buying = ShowAllBuy;
     for (const auto& ref : AllSingleItems) {
         SingleItem* row = ref.Get();
         if (!row) continue;
-        if (ShowAllBuy && !row->IsBuy)
+        if (buying && !row->IsBuy)
             row->AllBuyItems();
-        else if (!ShowAllBuy && row->IsBuy)
+        else if (!buying && row->IsBuy)
             row->SellItem();
     }
     JudgeMyBtnsState();
