@@ -96,9 +96,9 @@ tarnwick::SingleItem* AssetRow(engine::SceneObject* column) {
     engine::SceneObject* owned = MakeFace(object, "Owned");
     row->BuyItemName_T = MakeLabel(owned, "Name", {-54, 38}, {250, 40}, 30, Text, TextAnchor::MiddleLeft);
     MakeLabel(owned, "ValueCaption", {-134, 0}, {90, 32}, 24, Green, TextAnchor::MiddleLeft, "价值:");
-    row->SellItemMoney_T = MakeLabel(owned, "Value", {-24, 0}, {150, 32}, 24, Green, TextAnchor::MiddleLeft);
+    row->SellItemMoney_T = MakeLabel(owned, "Value", {-44, 0}, {150, 32}, 24, Green, TextAnchor::MiddleLeft);
     MakeLabel(owned, "CostCaption", {-134, -36}, {90, 32}, 22, Money, TextAnchor::MiddleLeft, "成本:");
-    row->BuyItemCost_T = MakeLabel(owned, "Cost", {-24, -36}, {150, 32}, 22, Money, TextAnchor::MiddleLeft);
+    row->BuyItemCost_T = MakeLabel(owned, "Cost", {-44, -36}, {150, 32}, 22, Money, TextAnchor::MiddleLeft);
     row->InfoStateShow[0] = notOwned;
     row->InfoStateShow[1] = owned;
     engine::Button* button = MakeButton(object, "BuyOrSell", {200, 0}, {180, 80}, Accent);
@@ -221,7 +221,7 @@ tarnwick::TasksPanel* BuildAssetsPanel(engine::SceneObject* canvas, const std::f
     panel->taskConfiguration = std::move(assets);
     panel->MyTaskChild_pre = AssetRow;
     engine::SceneObject* totals =
-        &MakeImage(card, "Totals", {0, 385}, {600, 110}, White, 22)->GetSceneObject();
+        &MakeImage(card, "Totals", {0, 370}, {600, 104}, White, 22)->GetSceneObject();
     const char* captions[3] = {"总成本", "总价值", "总收益"};
     engine::Ref<engine::Label>* values[3] = {&panel->AllBuyCost_T, &panel->AllSellItemMoney_T,
                                              &panel->AllIncome_T};

@@ -4,6 +4,7 @@
 // a screenshot of every shop.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -44,7 +45,8 @@ protected:
     // Runs the game for `seconds`; `each` sees the time since the main scene's first frame.
     int Run(double seconds, const std::function<void(double)>& each, const std::string& screenshot = "") {
         engine::CommandLine line;
-        line.headless = true;
+        // Pictures for a person to look at may come from a window (under a virtual display).
+        line.headless = !std::getenv("RICH_SHOP_WINDOW");
         line.timeStep = kStep;
         line.frames = static_cast<long>(seconds / kStep);
         line.dataDir = dir.string();

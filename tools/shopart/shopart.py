@@ -126,7 +126,7 @@ ENTRIES = [
     ("entry_income", P["ui_green"], coin(38, 56, 18) + coin(60, 40, 18)),
     ("entry_staff", P["area2"], person(P["roof"], P["car5"])),
     ("entry_assets", P["area4"], building(30, 20, 36, 62, P["building0"], 5, 2)),
-    ("entry_gift", P["roof"], f'<rect x="20" y="40" width="56" height="40" rx="4" fill="{P["gold"]}"/><rect x="16" y="30" width="64" height="14" rx="4" fill="{P["light"]}"/>'
+    ("entry_gift", P["area5"], f'<rect x="20" y="40" width="56" height="40" rx="4" fill="{P["gold"]}"/><rect x="16" y="30" width="64" height="14" rx="4" fill="{P["light"]}"/>'
      f'<rect x="43" y="30" width="10" height="50" fill="{P["roof"]}"/><path d="M48 30 Q30 10 26 24 Q28 32 48 30 Q66 32 70 24 Q66 10 48 30 Z" fill="{P["roof"]}"/>'),
     ("offline", P["window"], f'<circle cx="48" cy="48" r="28" fill="{P["white"]}"/><path d="M48 28 L48 48 L62 56" stroke="{P["car5"]}" stroke-width="6" fill="none" stroke-linecap="round"/>'
      f'<path d="M70 16 Q60 22 66 32 Q76 34 80 24 Q72 28 70 16 Z" fill="{P["light"]}"/>'),
