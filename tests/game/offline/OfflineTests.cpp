@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "game/economy/AddMoneyController.h"
-#include "game/economy/EconomyFixture.h"
 #include "game/offline/DepartureTime.h"
 #include "game/offline/OfflineManager.h"
 #include "game/offline/OfflinePanel.h"
 #include "game/offline/RewardPanel.h"
+#include "game/shops/ShopsFixture.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using tarnwick::OfflineManager;
 
 constexpr std::int64_t kNow = 1900000000;
 
-class OfflineTest : public economy_test::EconomyTest {
+class OfflineTest : public shops_test::ShopsTest {
 protected:
     // The income controller and the manager in one frame, in the game's order.
     OfflineManager* Start(const std::string& perSecond) {
@@ -70,6 +71,30 @@ TEST_F(OfflineTest, AnAbsenceIsOfferedWithinItsLimitsTwoSecondsAfterStart) {
         engine::SceneObject::Destroy(&panel->GetSceneObject());
         Step();
     }
+}
+
+TEST_F(OfflineTest, AnOfferPaysOnlyAfterAWatchedVideoAndOnlyOnce) {
+    BootData();
+    panel = AddManager<tarnwick::OfflinePanel>("Offline", [&](tarnwick::OfflinePanel& p) {
+        p.mData = data;
+        p.receiveBtns = AddManager<engine::Button>("Once", [](auto&) {});
+        p.DoublereceiveBtns = AddManager<engine::Button>("Twice", [](auto&) {});
+    });
+    Step();
+    panel->SetOfflineNums(30000);
+    const mpz_class before = Money(), lifetime = data->AllMoney();
+    ArmVideos(platform::AdScript::Fail(3, "no fill"));
+    panel->receiveBtns->Press();
+    Run(0.5);
+    EXPECT_EQ(Money(), before);  // a failed video pays nothing
+
+    ArmVideos(platform::AdScript::Reward(), 2);
+    panel->DoublereceiveBtns->Press();
+    Run(0.5);
+    panel->receiveBtns->Press();  // a second answer for the same offer
+    Run(0.5);
+    EXPECT_EQ(Money() - before, 60000);
+    EXPECT_EQ(data->AllMoney() - lifetime, 60000);
 }
 
 TEST_F(OfflineTest, ABonusStoredBeforeARestartRaisesTheOffer) {
