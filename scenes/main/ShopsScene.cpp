@@ -44,7 +44,7 @@ struct LevelledRowParts {
     engine::SceneObject* priceFace = nullptr;
 };
 
-LevelledRowParts BuildLevelledRow(engine::SceneObject* column, tarnwick::LevelledShopRow& row) {
+LevelledRowParts BuildLevelledRow(tarnwick::LevelledShopRow& row) {
     engine::SceneObject* object = &row.GetSceneObject();
     row.MyItemIcon = MakeIcon(object, {-236, 0}, 100, "");
     row.ItemName_T = MakeLabel(object, "Name", {-54, 36}, {250, 44}, 30, Text, TextAnchor::MiddleLeft);
@@ -56,7 +56,6 @@ LevelledRowParts BuildLevelledRow(engine::SceneObject* column, tarnwick::Levelle
     parts.button = &button->GetSceneObject();
     parts.priceFace = MakeFace(parts.button, "ShowPrice");
     row.CostOrUpgradeInfo_T = MakeLabel(parts.priceFace, "Cost", {0, 0}, {200, 70}, 22, White);
-    (void)column;
     return parts;
 }
 
@@ -68,13 +67,13 @@ Row* AddRow(engine::SceneObject* column) {
 
 tarnwick::EarningSingleItem* IncomeRow(engine::SceneObject* column) {
     auto* row = AddRow<tarnwick::EarningSingleItem>(column);
-    BuildLevelledRow(column, *row);
+    BuildLevelledRow(*row);
     return row;
 }
 
 tarnwick::MyRecruitmentItems* StaffRow(engine::SceneObject* column) {
     auto* row = AddRow<tarnwick::MyRecruitmentItems>(column);
-    LevelledRowParts parts = BuildLevelledRow(column, *row);
+    LevelledRowParts parts = BuildLevelledRow(*row);
     row->ShowPrice = parts.priceFace;
     engine::SceneObject* video = MakeFace(parts.button, "ShowVideo");
     MakeImage(video, "Tint", {0, 0}, {212, 84}, Video, 42);

@@ -82,8 +82,8 @@ protected:
         mpz_class offered, before, after;
         bool stillShown = false;
     };
-    // Presses `button` once the offer shows, lets the video play for `watch` seconds, closing it
-    // early when `closeAt` is reached.
+    // Presses the once or double button as soon as the offer shows and lets the desktop video
+    // play to its end, or closes it `closeAt` seconds after the press.
     Claim ClaimOffline(bool doubled, double closeAt = -1) {
         Claim claim;
         bool pressed = false;
