@@ -32,6 +32,8 @@
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/SignInView.h"
+#include "scenes/main/WheelView.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -145,6 +147,8 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
     BuildWorld(assetDir);
+    BuildSignIn(assetDir);
+    BuildWheel(assetDir);
     BuildBoot();
 }
 
