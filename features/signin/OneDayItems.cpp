@@ -36,6 +36,8 @@ void OneDayItems::SetMyState() {
     SetShown(StateShow[1], !isReceive);
 }
 
-void OneDayItems::SetTTips(bool show) { SetShown(TTips, show); }
+void OneDayItems::SetTTips(bool show) {
+    SetShown(TTips, show);
+}
 
 }  // namespace features

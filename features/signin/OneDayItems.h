@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::Image> MyIconShow;
     engine::Ref<engine::Label> MyName_T;
     bool isReceive = false;
-    engine::Ref<engine::SceneObject> TTips;           // where the next claim will be
-    engine::Ref<engine::SceneObject> TodayClickTips;  // claim this one now
+    engine::Ref<engine::SceneObject> TTips;                     // where the next claim will be
+    engine::Ref<engine::SceneObject> TodayClickTips;            // claim this one now
     std::array<engine::Ref<engine::SceneObject>, 2> StateShow;  // [0] claimed, [1] not claimed
 
     int Days() const { return days; }

@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toast.h"
+#include "features/signin/SignInKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/Common.h"
 #include "game/economy/RewardedVideo.h"
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
-#include "features/signin/SignInKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -25,7 +25,9 @@ void Play(const engine::Ref<tarnwick::SoundManager>& sound, int clip) {
     if (tarnwick::SoundManager* s = sound.Get()) s->PlaySound(clip);
 }
 
-bool FitsInt32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+bool FitsInt32(std::int64_t v) {
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
 }  // namespace
 
 void SignInPanel::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -37,7 +39,9 @@ void SignInPanel::SetCheck_ins(int value) {
     Prefstore::SetInt(SignInKeys::CheckNums, value);
 }
 
-int SignInPanel::TodayWeekday() const { return ToLocalDate(serverTime(), zone).weekday; }
+int SignInPanel::TodayWeekday() const {
+    return ToLocalDate(serverTime(), zone).weekday;
+}
 
 std::int64_t SignInPanel::LastClaimTime() const {
     if (Prefstore::HasKey(SignInKeys::CheckTimes64)) {
@@ -59,7 +63,8 @@ void SignInPanel::Start() {
     JudgeTodayRevive();
     InitData();
     SetShown(ShowClickThis, TodayRevive);
-    if (engine::Button* b = GetRewardBtns.Get()) b->OnClick().AddListener([this] { OnClickGetRerward(); }, this);
+    if (engine::Button* b = GetRewardBtns.Get())
+        b->OnClick().AddListener([this] { OnClickGetRerward(); }, this);
     if (engine::Button* b = DoubleGetRewardBtns.Get())
         b->OnClick().AddListener([this] { OnClickDoubleGetRerward(); }, this);
     if (engine::Button* b = CloseTaskPanel.Get())
@@ -75,8 +80,8 @@ void SignInPanel::Start() {
 
 engine::Routine SignInPanel::ShowMyPanel() {
     co_await engine::Delay(1);
-    if (Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) && Prefstore::HasKey(tarnwick::Common::MyChatGuide) &&
-        TodayRevive)
+    if (Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::Common::MyChatGuide) && TodayRevive)
         OpenOrHideMyPanel(true);
 }
 
@@ -180,13 +185,17 @@ void SignInPanel::PayMoney(const mpz_class& amount) {
 }
 
 namespace {
-mpz_class GiftAmount(const SignInLinks& links) { return links.myRewardNum ? links.myRewardNum() : mpz_class(0); }
+mpz_class GiftAmount(const SignInLinks& links) {
+    return links.myRewardNum ? links.myRewardNum() : mpz_class(0);
+}
 }  // namespace
 
 void SignInPanel::GetReward() {
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (check_ins + 1) {
-        case 1: PayMoney(2000); break;
+        case 1:
+            PayMoney(2000);
+            break;
         case 2:
             if (links.SignGetMS) links.SignGetMS(2);
             OpenOrHideMyPanel(false);
@@ -195,7 +204,9 @@ void SignInPanel::GetReward() {
             if (tap) tap->StartSign_StartAutoClick(120);
             OpenOrHideMyPanel(false);
             break;
-        case 4: PayMoney(GiftAmount(links)); break;
+        case 4:
+            PayMoney(GiftAmount(links));
+            break;
         case 5:
             if (tap) tap->StartSign_StartDoubleGetMoeny(120);
             OpenOrHideMyPanel(false);
@@ -210,24 +221,31 @@ void SignInPanel::GetReward() {
             OpenOrHideMyPanel(false);
             if (links.OpenSecretaries) links.OpenSecretaries();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void SignInPanel::DoubleGetReward() {
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (check_ins + 1) {
-        case 1: PayMoney(4000); break;
+        case 1:
+            PayMoney(4000);
+            break;
         case 3:
             if (tap) tap->StartSign_StartAutoClick(240);
             OpenOrHideMyPanel(false);
             break;
-        case 4: PayMoney(GiftAmount(links) * 2); break;
+        case 4:
+            PayMoney(GiftAmount(links) * 2);
+            break;
         case 5:
             if (tap) tap->StartSign_StartDoubleGetMoeny(240);
             OpenOrHideMyPanel(false);
             break;
-        default: GetReward(); break;  // days 2, 6 and 7 grant the same either way
+        default:
+            GetReward();
+            break;  // days 2, 6 and 7 grant the same either way
     }
 }
 
@@ -270,11 +288,11 @@ void SignInPanel::OnClickDoubleGetRerward() {
 
 void SignInPanel::Test() {
     engine::Time::SetTimeScale(engine::Time::TimeScale() == 0 ? 1.0f : 0.0f);
-    const auto device = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
-    engine::Log::Info("服务器时间: " + std::to_string(serverTime()) + "，设备时间: " + std::to_string(device) +
-                      "，时间缩放: " + std::to_string(engine::Time::TimeScale()));
+    const auto device =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    engine::Log::Info("服务器时间: " + std::to_string(serverTime()) + "，设备时间: " +
+                      std::to_string(device) + "，时间缩放: " + std::to_string(engine::Time::TimeScale()));
 }
 
 }  // namespace features

@@ -35,11 +35,11 @@ namespace features {
 // What the sign-in grants through the secretaries, the corporate assets and the ad gift; the
 // scene links them to those panels.
 struct SignInLinks {
-    std::function<void(int)> SignGetMS;               // a free secretary
-    std::function<void()> OpenSecretaries;            // the secretaries panel, under its own conditions
-    std::function<mpz_class()> myRewardNum;           // the ad gift's amount now
-    std::function<void(int)> SignGetIt;               // a free corporate asset
-    std::function<void()> OpenOrHideMyTaskPanel;      // the corporate-assets panel
+    std::function<void(int)> SignGetMS;           // a free secretary
+    std::function<void()> OpenSecretaries;        // the secretaries panel, under its own conditions
+    std::function<mpz_class()> myRewardNum;       // the ad gift's amount now
+    std::function<void(int)> SignGetIt;           // a free corporate asset
+    std::function<void()> OpenOrHideMyTaskPanel;  // the corporate-assets panel
 };
 
 class SignInPanel : public engine::Behaviour {

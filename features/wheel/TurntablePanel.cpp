@@ -80,13 +80,16 @@ void TurntablePanel::Start() {
     day = TimeStampToDayOfYear(serverTime());
     engine::Log::Info("系统天数:" + std::to_string(day) + "，网络天数:" + std::to_string(day));
     InitForm();
-    if (engine::Button* b = rotateBtn.Get()) b->OnClick().AddListener([this] { OnclikRotateTurntable(); }, this);
-    if (engine::Button* b = fiveRotateBtn.Get()) b->OnClick().AddListener([this] { FiverotateTurntable(); }, this);
+    if (engine::Button* b = rotateBtn.Get())
+        b->OnClick().AddListener([this] { OnclikRotateTurntable(); }, this);
+    if (engine::Button* b = fiveRotateBtn.Get())
+        b->OnClick().AddListener([this] { FiverotateTurntable(); }, this);
     if (engine::Button* b = SkipBtn.Get()) b->OnClick().AddListener([this] { skipTurntable(); }, this);
 }
 
 std::string TurntablePanel::SlotText(int slot) const {
-    if (slot == 0 || slot == 6) return "金额x" + tarnwick::MyNumericConversion::ConvertNumberToString(MyRewards);
+    if (slot == 0 || slot == 6)
+        return "金额x" + tarnwick::MyNumericConversion::ConvertNumberToString(MyRewards);
     if (turntableConfig && slot >= 0 && slot < static_cast<int>(turntableConfig->turntableForm.size()))
         return turntableConfig->turntableForm[std::size_t(slot)].RewardsName;
     return "";
@@ -104,7 +107,8 @@ void TurntablePanel::InitForm() {
             if (!slot) continue;
             if (engine::Label* name = slot->MyName.Get()) name->SetText(SlotText(static_cast<int>(i)));
             if (engine::Image* icon = slot->MyIcon.Get())
-                icon->SetSprite(engine::Sprite::Load(assetDir / turntableConfig->turntableForm[i].RewardsIcon));
+                icon->SetSprite(
+                    engine::Sprite::Load(assetDir / turntableConfig->turntableForm[i].RewardsIcon));
         }
     }
     StoredOrFreshDay();
@@ -121,7 +125,8 @@ void TurntablePanel::OpenOrHideMyPanel(bool Show) {
         return;
     }
     startRotation = false;
-    if (tarnwick::SoundManager* s = soundManager.Get()) s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
+    if (tarnwick::SoundManager* s = soundManager.Get())
+        s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
 }
 
 void TurntablePanel::InitTurnble() {
@@ -202,7 +207,8 @@ int TurntablePanel::ProbabilityControl() {
 
 engine::Routine TurntablePanel::EndTurntable() {
     if (!startRotation) co_await engine::NextFrame();
-    if (tarnwick::SoundManager* s = soundManager.Get()) s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
+    if (tarnwick::SoundManager* s = soundManager.Get())
+        s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
     RewardNums = ProbabilityControl();
     startRotation = false;
     SetWheelAngle(static_cast<float>(RewardNums) * DegreesPerSlot);
@@ -252,13 +258,17 @@ void TurntablePanel::ShowRewards() {
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (RewardNums) {
         case 0:
-        case 6: PayMoney(MyRewards); break;
+        case 6:
+            PayMoney(MyRewards);
+            break;
         case 1:
         case 7:
             if (tap) tap->StartSign_StartAutoClick(120);
             break;
         case 2:
-        case 8: PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0)); break;
+        case 8:
+            PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0));
+            break;
         case 3:
         case 9:
             if (tap) tap->TurntableAddConnector();
@@ -267,7 +277,8 @@ void TurntablePanel::ShowRewards() {
         case 10:
             if (tap) tap->StartSign_StartDoubleGetMoeny(120);
             break;
-        default: break;
+        default:
+            break;
     }
     engine::Toast::Show("恭喜你获得" + SlotText(RewardNums), engine::ToastPosition::Center);
 }
@@ -292,7 +303,8 @@ engine::Routine TurntablePanel::ShowLuckyReward() {
             if (links.TurntableGetMS) links.TurntableGetMS(13);
             engine::Toast::Show("幸运值奖励:极品秘书", engine::ToastPosition::Center);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -11,8 +11,8 @@
 
 #include <gmpxx.h>
 
-#include "engine/async/TaskLife.h"
 #include "engine/async/Task.h"
+#include "engine/async/TaskLife.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -36,9 +36,9 @@ namespace features {
 // What the wheel takes from the ad gift and grants through the secretaries; the scene links
 // them to those panels.
 struct TurntableLinks {
-    std::function<void()> initData;             // draws a fresh gift amount
-    std::function<mpz_class()> myRewardNum;     // the gift amount now
-    std::function<void(int)> TurntableGetMS;    // a free secretary from the given one on
+    std::function<void()> initData;           // draws a fresh gift amount
+    std::function<mpz_class()> myRewardNum;   // the gift amount now
+    std::function<void(int)> TurntableGetMS;  // a free secretary from the given one on
 };
 
 class TurntablePanel : public engine::Behaviour {
@@ -56,7 +56,7 @@ public:
     engine::Ref<tarnwick::CoinEffect> coinEffect;
     engine::Ref<tarnwick::SoundManager> soundManager;
     std::shared_ptr<const TurntableConfig> turntableConfig;
-    std::filesystem::path assetDir;  // the icons' paths are relative to it
+    std::filesystem::path assetDir;                // the icons' paths are relative to it
     engine::Ref<engine::SceneObject> TurntableGo;  // child i carries slot i's TurntableRewards
     engine::Ref<engine::Button> rotateBtn, fiveRotateBtn, SkipBtn;
     bool startRotation = false;

@@ -8,7 +8,8 @@
 
 namespace tarnwick {
 
-void ShowRewardedVideo(const engine::Object& owner, const std::string& eventName, std::function<void()> granted) {
+void ShowRewardedVideo(const engine::Object& owner, const std::string& eventName,
+                       std::function<void()> granted) {
     engine::Log::Info("看广告操作");
     orvik::PSDK* psdk = orvik::PSDK::Instance();
     if (!psdk) {

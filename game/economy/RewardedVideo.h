@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
-void ShowRewardedVideo(const engine::Object& owner, const std::string& eventName, std::function<void()> granted);
+void ShowRewardedVideo(const engine::Object& owner, const std::string& eventName,
+                       std::function<void()> granted);
 
 }  // namespace tarnwick

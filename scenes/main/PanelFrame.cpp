@@ -12,11 +12,21 @@
 namespace scenes {
 
 namespace look {
-engine::Color Panel() { return engine::Color::FromRGBA8(255, 248, 234); }
-engine::Color Text() { return engine::Color::FromRGBA8(58, 46, 36); }
-engine::Color Accent() { return engine::Color::FromRGBA8(255, 159, 28); }
-engine::Color Green() { return engine::Color::FromRGBA8(59, 178, 115); }
-engine::Color Money() { return engine::Color::FromRGBA8(255, 210, 63); }
+engine::Color Panel() {
+    return engine::Color::FromRGBA8(255, 248, 234);
+}
+engine::Color Text() {
+    return engine::Color::FromRGBA8(58, 46, 36);
+}
+engine::Color Accent() {
+    return engine::Color::FromRGBA8(255, 159, 28);
+}
+engine::Color Green() {
+    return engine::Color::FromRGBA8(59, 178, 115);
+}
+engine::Color Money() {
+    return engine::Color::FromRGBA8(255, 210, 63);
+}
 }  // namespace look
 
 engine::Label* MakeLabel(engine::SceneObject* parent, const std::string& name, engine::Vector2 position,

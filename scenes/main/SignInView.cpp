@@ -19,7 +19,8 @@ namespace {
 constexpr engine::Vector2 kCard{660, 800};
 constexpr engine::Vector2 kCell{140, 190};
 
-features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2 position, engine::Vector2 size) {
+features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2 position,
+                                    engine::Vector2 size) {
     engine::SceneObject* cell = engine::CreateUIObject("Day", parent, position, size);
     cell->SetActive(false);
     auto* face = cell->AddComponent<engine::Image>();
@@ -29,7 +30,8 @@ features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2
     auto* day = cell->AddComponent<features::OneDayItems>();
 
     // The claim-now ring sits under the cell's content.
-    engine::SceneObject* ring = engine::CreateUIObject("TodayClickTips", cell, {0, 0}, size + engine::Vector2{12, 12});
+    engine::SceneObject* ring =
+        engine::CreateUIObject("TodayClickTips", cell, {0, 0}, size + engine::Vector2{12, 12});
     auto* ringFace = ring->AddComponent<engine::Image>();
     ringFace->SetColor(look::Accent());
     ringFace->SetCornerRadius(22);
@@ -96,17 +98,19 @@ features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir) {
     panel->ShowBnts[1] = &MakeLabel(frame.card, "ClaimedToday", {0, -300}, {600, 60}, 30, look::Text(),
                                     "今日已领取，明天再来吧")
                               ->GetSceneObject();
-    panel->ShowBnts[2] = &MakeLabel(frame.card, "AllClaimed", {0, -300}, {600, 60}, 30, look::Text(),
-                                    "七天奖励已全部领取")
-                              ->GetSceneObject();
+    panel->ShowBnts[2] =
+        &MakeLabel(frame.card, "AllClaimed", {0, -300}, {600, 60}, 30, look::Text(), "七天奖励已全部领取")
+             ->GetSceneObject();
 
-    engine::Button* entry = AddEntryButton("SignInEntry", "签到", (assetDir / "icons" / "entry_signin.svg").string(),
-                                           [holder = engine::Ref<engine::SceneObject>(holder)] {
-                                               if (engine::SceneObject* h = holder.Get())
-                                                   if (auto* p = h->GetComponent<features::SignInPanel>())
-                                                       p->OpenOrHideMyPanel(true);
-                                           });
-    engine::SceneObject* dot = engine::CreateUIObject("ClaimDue", &entry->GetSceneObject(), {32, 32}, {24, 24});
+    engine::Button* entry =
+        AddEntryButton("SignInEntry", "签到", (assetDir / "icons" / "entry_signin.svg").string(),
+                       [holder = engine::Ref<engine::SceneObject>(holder)] {
+                           if (engine::SceneObject* h = holder.Get())
+                               if (auto* p = h->GetComponent<features::SignInPanel>())
+                                   p->OpenOrHideMyPanel(true);
+                       });
+    engine::SceneObject* dot =
+        engine::CreateUIObject("ClaimDue", &entry->GetSceneObject(), {32, 32}, {24, 24});
     auto* dotFace = dot->AddComponent<engine::Image>();
     dotFace->SetColor(engine::Color::FromRGBA8(230, 57, 70));
     dotFace->SetCornerRadius(12);

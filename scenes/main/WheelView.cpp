@@ -95,11 +95,15 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
         MakePicture(frame.card, "Wheel", {0, 100}, {kWheel, kWheel}, assetDir / "icons" / "wheel_disc.svg");
     BuildSlots(&disc->GetSceneObject(), assetDir);
     panel->TurntableGo = &disc->GetSceneObject();
-    MakePicture(frame.card, "Pointer", {0, 100 + kWheel / 2 - 6}, {64, 64}, assetDir / "icons" / "wheel_pointer.svg");
+    MakePicture(frame.card, "Pointer", {0, 100 + kWheel / 2 - 6}, {64, 64},
+                assetDir / "icons" / "wheel_pointer.svg");
 
-    panel->rotateBtn = MakeTextButton(frame.card, "Spin", {-150, -195}, {260, 84}, look::Accent(), "免费抽奖");
-    panel->fiveRotateBtn = MakeTextButton(frame.card, "FiveSpins", {150, -195}, {260, 84}, look::Green(), "看视频五连抽");
-    panel->SkipBtn = MakeTextButton(frame.card, "Skip", {0, -195}, {220, 84}, engine::Color::FromRGBA8(111, 159, 216), "跳过");
+    panel->rotateBtn =
+        MakeTextButton(frame.card, "Spin", {-150, -195}, {260, 84}, look::Accent(), "免费抽奖");
+    panel->fiveRotateBtn =
+        MakeTextButton(frame.card, "FiveSpins", {150, -195}, {260, 84}, look::Green(), "看视频五连抽");
+    panel->SkipBtn = MakeTextButton(frame.card, "Skip", {0, -195}, {220, 84},
+                                    engine::Color::FromRGBA8(111, 159, 216), "跳过");
     panel->ShowFreeCount = MakeLabel(frame.card, "FreeCount", {-150, -253}, {260, 30}, 22, look::Text(), "");
     BuildLuckyMeter(frame.card, *panel);
     frame.close->OnClick().AddListener(
@@ -107,7 +111,8 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
             engine::SceneObject* h = holder.Get();
             auto* p = h ? h->GetComponent<features::TurntablePanel>() : nullptr;
             if (!p) return;
-            if (tarnwick::SoundManager* s = p->soundManager.Get()) s->PlaySound(tarnwick::SoundManager::Close);
+            if (tarnwick::SoundManager* s = p->soundManager.Get())
+                s->PlaySound(tarnwick::SoundManager::Close);
             p->OpenOrHideMyPanel(false);
         },
         holder);
@@ -115,7 +120,8 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
     AddEntryButton("WheelEntry", "转盘", (assetDir / "icons" / "entry_wheel.svg").string(),
                    [holder = engine::Ref<engine::SceneObject>(holder)] {
                        if (engine::SceneObject* h = holder.Get())
-                           if (auto* p = h->GetComponent<features::TurntablePanel>()) p->OpenOrHideMyPanel(true);
+                           if (auto* p = h->GetComponent<features::TurntablePanel>())
+                               p->OpenOrHideMyPanel(true);
                    });
     holder->SetActive(true);
     return panel;

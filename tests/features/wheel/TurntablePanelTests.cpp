@@ -27,9 +27,9 @@ TEST(WheelOdds, EachDrawPicksItsSlotAndSlotsFiveAndElevenNeverCome) {
         float u;
         int slot;
     };
-    const Case cases[] = {{0, 1, 0},     {59, 0.5f, 6}, {59, 0.51f, 0}, {60, 0.51f, 1}, {79, 0, 7},
-                          {80, 0.9f, 2}, {89, 0.2f, 8}, {90, 0.6f, 3},  {94, 0.5f, 9},  {95, 0.7f, 4},
-                          {95, 0.3f, 10}, {99, 0, 10}};
+    const Case cases[] = {{0, 1, 0},     {59, 0.5f, 6}, {59, 0.51f, 0}, {60, 0.51f, 1},
+                          {79, 0, 7},    {80, 0.9f, 2}, {89, 0.2f, 8},  {90, 0.6f, 3},
+                          {94, 0.5f, 9}, {95, 0.7f, 4}, {95, 0.3f, 10}, {99, 0, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "r=" << c.r << " u=" << c.u);
         EXPECT_EQ(features::SlotForDraw(c.r, c.u), c.slot);
