@@ -32,6 +32,7 @@
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/RankingView.h"
 #include "scenes/main/SignInView.h"
 #include "scenes/main/WheelView.h"
 #include "scenes/main/WorldScene.h"
@@ -149,6 +150,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildWorld(assetDir);
     BuildSignIn(assetDir);
     BuildWheel(assetDir);
+    BuildRanking(assetDir);
     BuildBoot();
 }
 

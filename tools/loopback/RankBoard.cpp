@@ -1,6 +1,7 @@
 #include "tools/loopback/RankBoard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -38,14 +39,15 @@ nlohmann::json UserJson(const RankBoard::Entry& e, const std::string& rankid, in
 
 RankBoard::RankBoard(bool seedRivals) {
     if (!seedRivals) return;
-    const char* names[] = {"财神爷", "小目标", "包租婆", "王总", "李老板", "赵董", "钱多多", "孙经理"};
-    const char* provinces[] = {"北京", "广东", "上海", "浙江", "四川", "江苏", "河北", "湖南"};
-    std::string value = "12000000";
-    for (int i = 0; i < 8; ++i) {
-        Entry e{"rival" + std::to_string(i), names[i], "", provinces[i], value};
+    const char* names[] = {"财神爷", "小目标", "包租婆", "王总",   "李老板", "赵董",   "钱多多", "孙经理",
+                           "周大福", "吴掌柜", "郑老板", "冯总裁", "陈董事", "褚经理", "卫老板", "蒋总"};
+    const char* provinces[] = {"北京", "广东", "上海", "浙江", "四川", "江苏"};
+    std::uint64_t value = 12000000;
+    for (int i = 0; i < 16; ++i) {
+        Entry e{"rival" + std::to_string(i), names[i], "", provinces[i % 6], std::to_string(value)};
         _boards[kAll][e.userid] = e;
         _boards[kArea][e.userid] = e;
-        value += "0";  // each rival ten times the one before
+        value *= 3;  // each rival three times the one before
     }
 }
 

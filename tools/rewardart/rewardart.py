@@ -147,6 +147,33 @@ def wheel_pointer():
                     f'stroke-linejoin="round"/><circle cx="32" cy="18" r="6" fill="{p["white"]}"/>'))
 
 
+def avatar_default():
+    p = PALETTE
+    return svg(64, (f'<circle cx="32" cy="32" r="32" fill="{p["metal"]}"/>'
+                    f'<circle cx="32" cy="25" r="12" fill="{p["white"]}"/>'
+                    f'<path d="M10 58 Q32 30 54 58 Z" fill="{p["white"]}"/>'))
+
+
+def medal(fill, dark, number):
+    p = PALETTE
+    digits = {1: 'M29 22 L34 18 L34 44', 2: 'M26 24 Q27 18 32 18 Q38 18 38 24 Q38 29 26 42 L39 42',
+              3: 'M26 20 L38 20 L31 29 Q39 29 39 36 Q39 43 32 43 Q27 43 25 39'}
+    return svg(64, (f'<path d="M18 2 L28 24 L36 24 L26 2 Z" fill="{p["roof"]}"/>'
+                    f'<path d="M46 2 L36 24 L28 24 L38 2 Z" fill="{p["area2"]}"/>'
+                    f'<circle cx="32" cy="38" r="22" fill="{dark}"/><circle cx="32" cy="36" r="20" fill="{fill}"/>'
+                    f'<g transform="translate(0 5)"><path d="{digits[number]}" fill="none" stroke="{p["white"]}" '
+                    f'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/></g>'))
+
+
+def icon_trophy():
+    p = PALETTE
+    return svg(64, (f'<path d="M18 8 L46 8 L44 30 Q32 42 20 30 Z" fill="{p["gold"]}"/>'
+                    f'<path d="M18 12 Q6 12 8 22 Q10 30 20 30" fill="none" stroke="{p["golddark"]}" stroke-width="4"/>'
+                    f'<path d="M46 12 Q58 12 56 22 Q54 30 44 30" fill="none" stroke="{p["golddark"]}" stroke-width="4"/>'
+                    f'<rect x="28" y="36" width="8" height="12" fill="{p["golddark"]}"/>'
+                    f'<rect x="18" y="48" width="28" height="8" rx="3" fill="{p["wood"]}"/>'))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
@@ -156,6 +183,10 @@ def main():
         "reward_connector": icon_connector(), "reward_none": icon_none(),
         "entry_signin": icon_calendar(), "entry_wheel": icon_wheel_entry(),
         "wheel_disc": wheel_disc(), "wheel_pointer": wheel_pointer(),
+        "avatar_default": avatar_default(), "entry_rank": icon_trophy(),
+        "medal_1": medal(PALETTE["gold"], PALETTE["golddark"], 1),
+        "medal_2": medal(PALETTE["metal"], "#8a94a3", 2),
+        "medal_3": medal("#d08a4e", PALETTE["wood"], 3),
     }
     for name, text in pictures.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
