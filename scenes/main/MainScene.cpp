@@ -32,6 +32,8 @@
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/DebugToolsView.h"
+#include "scenes/main/HostHooksView.h"
 #include "scenes/main/RankingView.h"
 #include "scenes/main/SignInView.h"
 #include "scenes/main/WheelView.h"
@@ -151,6 +153,8 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildSignIn(assetDir);
     BuildWheel(assetDir);
     BuildRanking(assetDir);
+    BuildHostHooks(assetDir);
+    BuildDebugTools(assetDir);
     BuildBoot();
 }
 

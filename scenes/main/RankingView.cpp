@@ -60,8 +60,8 @@ features::SingleRank* MakePlayerRow(engine::SceneObject* row, float width, float
         rank->ranks[std::size_t(m)] = &medal->GetSceneObject();
         medal->GetSceneObject().SetActive(false);
     }
-    engine::Image* avatar =
-        MakePicture(row, "Avatar", {left + 120, 0}, {height - 18, height - 18}, assetDir / "icons" / "avatar_default.svg");
+    engine::Image* avatar = MakePicture(row, "Avatar", {left + 120, 0}, {height - 18, height - 18},
+                                        assetDir / "icons" / "avatar_default.svg");
     rank->avatar_Img = avatar;
     engine::Label* name = MakeLabel(row, "Name", {left + 285, 0}, {200, height}, 26, look::Text(), "");
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -98,8 +98,8 @@ engine::SceneObject* MakeProvinceRow(engine::SceneObject* parent, const std::fil
     area->Count_Text = MakeLabel(row, "Count", {210, top - 40}, {160, 50}, 26, look::Text(), "");
     const float slotHeight = 100;
     for (int j = 0; j < 3; ++j) {
-        engine::SceneObject* slot =
-            engine::CreateUIObject("Player", row, {0, top - 120 - (slotHeight + 10) * float(j)}, {kListWidth - 30, slotHeight});
+        engine::SceneObject* slot = engine::CreateUIObject(
+            "Player", row, {0, top - 120 - (slotHeight + 10) * float(j)}, {kListWidth - 30, slotHeight});
         auto* slotFace = slot->AddComponent<engine::Image>();
         slotFace->SetColor(engine::Color::FromRGBA8(255, 248, 234));
         slotFace->SetCornerRadius(12);
@@ -109,8 +109,8 @@ engine::SceneObject* MakeProvinceRow(engine::SceneObject* parent, const std::fil
     return row;
 }
 
-engine::Button* MakeTab(engine::SceneObject* parent, const std::string& name, float x, const std::string& caption,
-                        std::array<engine::Ref<engine::SceneObject>, 2>& looks) {
+engine::Button* MakeTab(engine::SceneObject* parent, const std::string& name, float x,
+                        const std::string& caption, std::array<engine::Ref<engine::SceneObject>, 2>& looks) {
     engine::SceneObject* tab = engine::CreateUIObject(name, parent, {x, 0}, {280, 70});
     auto* hit = tab->AddComponent<engine::Image>();
     hit->SetColor(engine::Color(1, 1, 1, 0));
@@ -158,10 +158,14 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     ListParts provinces = MakeList(frame.card, "ProvinceList", listAt, listSize);
     manager->allRankscrollViewEx = national.list;
     manager->allRanksParent = national.scroll;
-    manager->All_SingleRankPre = [assetDir](engine::SceneObject* parent) { return MakeNationalRow(parent, assetDir); };
+    manager->All_SingleRankPre = [assetDir](engine::SceneObject* parent) {
+        return MakeNationalRow(parent, assetDir);
+    };
     manager->areaRankscrollViewEx = provinces.list;
     manager->areaRanksParent = provinces.scroll;
-    manager->Area_SingleRankPre = [assetDir](engine::SceneObject* parent) { return MakeProvinceRow(parent, assetDir); };
+    manager->Area_SingleRankPre = [assetDir](engine::SceneObject* parent) {
+        return MakeProvinceRow(parent, assetDir);
+    };
     manager->RankingShow[0] = national.view;
     manager->RankingShow[1] = provinces.view;
     for (ListParts* parts : {&national, &provinces}) {
@@ -179,7 +183,8 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     AddEntryButton("RankingEntry", "排行", (assetDir / "icons" / "entry_rank.svg").string(),
                    [holder = engine::Ref<engine::SceneObject>(holder)] {
                        if (engine::SceneObject* h = holder.Get())
-                           if (auto* m = h->GetComponent<features::RankingManager>()) m->OpenOrHideMyPanel(true);
+                           if (auto* m = h->GetComponent<features::RankingManager>())
+                               m->OpenOrHideMyPanel(true);
                    });
     holder->SetActive(true);
     return manager;

@@ -174,6 +174,21 @@ def icon_trophy():
                     f'<rect x="18" y="48" width="28" height="8" rx="3" fill="{p["wood"]}"/>'))
 
 
+def icon_record(recording):
+    p = PALETTE
+    inner = (f'<rect x="24" y="24" width="16" height="16" rx="3" fill="{p["white"]}"/>' if recording
+             else f'<circle cx="32" cy="32" r="10" fill="{p["white"]}"/>')
+    return svg(64, (f'<circle cx="32" cy="32" r="30" fill="{p["roof"]}"/>'
+                    f'<circle cx="32" cy="32" r="22" fill="none" stroke="{p["white"]}" stroke-width="4"/>' + inner))
+
+
+def icon_tools():
+    p = PALETTE
+    return svg(64, (f'<circle cx="32" cy="32" r="30" fill="{p["metal"]}"/>'
+                    f'<path d="M20 44 L38 26" stroke="{p["shadow"]}" stroke-width="7" stroke-linecap="round"/>'
+                    f'<circle cx="42" cy="22" r="9" fill="none" stroke="{p["shadow"]}" stroke-width="5"/>'))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
@@ -184,6 +199,7 @@ def main():
         "entry_signin": icon_calendar(), "entry_wheel": icon_wheel_entry(),
         "wheel_disc": wheel_disc(), "wheel_pointer": wheel_pointer(),
         "avatar_default": avatar_default(), "entry_rank": icon_trophy(),
+        "entry_record": icon_record(False), "entry_record_on": icon_record(True), "entry_tools": icon_tools(),
         "medal_1": medal(PALETTE["gold"], PALETTE["golddark"], 1),
         "medal_2": medal(PALETTE["metal"], "#8a94a3", 2),
         "medal_3": medal("#d08a4e", PALETTE["wood"], 3),
