@@ -59,9 +59,14 @@ void CarStatsDebugView::setMyValue() {
 void CarStatsDebugView::Show() {
     Car_Level.fill(0);
     child.clear();
-    if (engine::SceneObject* root = parent.Get()) {
+    {
+        // Without a parent the whole running scene is searched: the fleet lives wherever the
+        // pool puts its cars.
         std::vector<tarnwick::CCar*> cars;
-        root->GetComponentsInChildren<tarnwick::CCar>(cars, true);
+        if (engine::SceneObject* root = parent.Get())
+            root->GetComponentsInChildren<tarnwick::CCar>(cars, true);
+        else if (engine::Engine* running = engine::Engine::Current())
+            cars = running->Scenes().FindAllActiveOfType<tarnwick::CCar>();
         for (tarnwick::CCar* car : cars) {
             child.emplace_back(car);
             if (!car->GetSceneObject().ActiveInHierarchy()) continue;

@@ -23,7 +23,7 @@ class CarStatsDebugView : public engine::Behaviour {
 public:
     static CarStatsDebugView* Instance();
 
-    engine::Ref<engine::SceneObject> parent;
+    engine::Ref<engine::SceneObject> parent;  // none: every car of the running scene
     std::vector<engine::Ref<tarnwick::CCar>> child;
     engine::Ref<tarnwick::MData> mData;
     std::array<int, 8> Car_Level{};  // Car_Level1 .. Car_Level8

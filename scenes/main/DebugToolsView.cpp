@@ -9,7 +9,6 @@
 #include "features/debug/CarStatsDebugView.h"
 #include "features/debug/SdkTestPanel.h"
 #include "game/app/managers/MData.h"
-#include "game/world/components/CContinent.h"
 #include "scenes/main/EntryColumn.h"
 #include "scenes/main/PanelFrame.h"
 #include "services/psdk/PSDK.h"
@@ -32,8 +31,6 @@ void BuildDebugTools(const std::filesystem::path& assetDir) {
     auto* stats = holder->AddComponent<features::CarStatsDebugView>();
     engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
     stats->mData = scenes.FindFirstActiveOfType<tarnwick::MData>();
-    if (auto* continent = scenes.FindFirstActiveOfType<tarnwick::CContinent>())
-        stats->parent = &continent->GetSceneObject();
     stats->ShowTips = MakeLabel(frame.card, "Counts", {0, 170}, {600, 150}, 24, look::Text(), "");
     stats->ShowTips->SetWrap(true);
     stats->ShowTips2 = MakeLabel(frame.card, "Income", {0, -20}, {600, 200}, 24, look::Text(), "");
