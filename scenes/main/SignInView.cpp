@@ -10,6 +10,8 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
+#include "game/offline/RewardPanel.h"
+#include "game/shops/TasksPanel.h"
 #include "scenes/main/EntryColumn.h"
 #include "scenes/main/PanelFrame.h"
 
@@ -80,6 +82,18 @@ features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir) {
     panel->clickAddMoneyController = tarnwick::ClickAddMoneyController::Instance();
     panel->showTips = tarnwick::ShowTips::Instance();
     panel->soundManager = tarnwick::SoundManager::Instance();
+    engine::Ref<tarnwick::TasksPanel> assets(scenes.FindFirstActiveOfType<tarnwick::TasksPanel>());
+    engine::Ref<tarnwick::RewardPanel> gift(scenes.FindFirstActiveOfType<tarnwick::RewardPanel>());
+    panel->links.SignGetIt = [assets](int n) {
+        if (tarnwick::TasksPanel* p = assets.Get()) p->SignGetIt(n);
+    };
+    panel->links.OpenOrHideMyTaskPanel = [assets] {
+        if (tarnwick::TasksPanel* p = assets.Get()) p->OpenOrHideMyTaskPanel(true);
+    };
+    panel->links.myRewardNum = [gift] {
+        const tarnwick::RewardPanel* p = gift.Get();
+        return p ? p->myRewardNum : mpz_class(0);
+    };
 
     MakeLabel(frame.card, "Hint", {0, kCard.y / 2 - 112}, {kCard.x - 60, 40}, 24, look::Text(),
               "每天可领一次，连续七天好礼不断");

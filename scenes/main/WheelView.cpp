@@ -14,6 +14,7 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/CoinEffect.h"
 #include "game/economy/SoundManager.h"
+#include "game/offline/RewardPanel.h"
 #include "scenes/main/EntryColumn.h"
 #include "scenes/main/PanelFrame.h"
 
@@ -90,6 +91,14 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
     panel->clickAddMoneyController = tarnwick::ClickAddMoneyController::Instance();
     panel->coinEffect = scenes.FindFirstActiveOfType<tarnwick::CoinEffect>();
     panel->soundManager = tarnwick::SoundManager::Instance();
+    engine::Ref<tarnwick::RewardPanel> gift(scenes.FindFirstActiveOfType<tarnwick::RewardPanel>());
+    panel->links.initData = [gift] {
+        if (tarnwick::RewardPanel* p = gift.Get()) p->initData();
+    };
+    panel->links.myRewardNum = [gift] {
+        const tarnwick::RewardPanel* p = gift.Get();
+        return p ? p->myRewardNum : mpz_class(0);
+    };
 
     engine::Image* disc =
         MakePicture(frame.card, "Wheel", {0, 100}, {kWheel, kWheel}, assetDir / "icons" / "wheel_disc.svg");
