@@ -37,6 +37,7 @@
 #include "scenes/main/RankingView.h"
 #include "scenes/main/SignInView.h"
 #include "scenes/main/WheelView.h"
+#include "scenes/main/SecretaryFeatures.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -149,6 +150,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
+    BuildSecretaryFeatures(assetDir);
     BuildWorld(assetDir);
     BuildSignIn(assetDir);
     BuildWheel(assetDir);

@@ -1,0 +1,45 @@
+#include "features/secretaries/AvatarSelectionItems.h"
+
+#include "features/secretaries/SlideCanCoverScrollView.h"
+#include "game/economy/Common.h"
+#include "game/economy/SoundManager.h"
+#include "services/storage/Prefstore.h"
+
+namespace features {
+
+void AvatarSelectionItems::SetMyAvatar(std::shared_ptr<engine::Sprite> sprite) {
+    if (Show) Show->SetSprite(sprite);
+    if (Mask) Mask->SetSprite(sprite);
+    JudgeIsBuy();
+}
+
+void AvatarSelectionItems::JudgeIsBuy() {
+    isBuy = orvik::Prefstore::HasKey(tarnwick::Common::MyIsBuySecretary_ + ItemCoding);
+    JudgeShow();
+}
+
+void AvatarSelectionItems::JudgeShow() {
+    if (Mask) Mask->SetEnabled(!isBuy);
+}
+
+void AvatarSelectionItems::Start() {
+    OnClickBnts = GetSceneObject().GetComponent<engine::Button>();
+    if (OnClickBnts)
+        OnClickBnts->OnClick().AddListener(
+            [this] {
+                OnClickThis();
+                if (auto* sound = tarnwick::SoundManager::Instance()) sound->PlaySound(1);
+            },
+            this);
+}
+
+void AvatarSelectionItems::OnClickThis() {
+    if (SlideCanCoverScrollView* slide = myShowSlideView.Get())
+        slide->SetMyGos(MySecretaryId, slide->currentIndex());
+}
+
+void AvatarSelectionItems::SetselectGo(bool on) {
+    if (selectGo) selectGo->SetActive(on);
+}
+
+}  // namespace features
