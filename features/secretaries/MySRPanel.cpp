@@ -298,11 +298,11 @@ void MySRPanel::SetSecretaryPrice() {
     tarnwick::MData* data = Data();
     if (!secretary || !data) return;
     float factor = 0;
-    if (engine::Random::Value() >= 0.2f) {
-        factor = engine::Random::Range(1.1f, 1.5f);
+    if (Uniform(0, 1) >= 0.2f) {
+        factor = Uniform(1.1f, 1.5f);
         Log("随机到买不起了");
     } else {
-        factor = engine::Random::Range(0.8f, 0.99f);
+        factor = Uniform(0.8f, 0.99f);
         Log("随机到买得起了");
     }
     const int pct = static_cast<int>(factor * 100);
@@ -400,7 +400,7 @@ void MySRPanel::GrantFree(int n, const char* caller) {
     }
     tarnwick::MData* data = Data();
     const mpz_class money = data ? data->Money.Value() : mpz_class(0);
-    const int pct = static_cast<int>(engine::Random::Range(0.8f, 0.99f) * 100);
+    const int pct = static_cast<int>(Uniform(0.8f, 0.99f) * 100);
     const mpz_class price = money < 200000 ? mpz_class(pct * 1000) : mpz_class(money * pct / 100 / 2);
     secretary.SetItemCost(price);
     CompleteRecruitment(n);
@@ -426,7 +426,9 @@ void MySRPanel::TurntableGetMS(int n) {
             Log("TurntableGetMS: secretaries 13 to 25 are all owned; nothing is granted");
             return;
         }
-        n = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+        // A uniform pick among the unowned: the draw never lands on one already owned.
+        const float at = Uniform(0, static_cast<float>(free.size()));
+        n = free[std::min(free.size() - 1, static_cast<std::size_t>(std::max(0.0f, at)))];
     }
     GrantFree(n, "TurntableGetMS");
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -72,6 +73,10 @@ public:
     engine::Ref<engine::CanvasGroup> MyPanelCanvas;
     // Today's day of the year (1..366) on the device's local clock; tests set their own.
     std::function<int()> DayOfYear = LocalDayOfYear;
+    // A uniform draw in [low, high] for the prices and the wheel's pick; tests set their own.
+    std::function<float(float low, float high)> Uniform = [](float low, float high) {
+        return engine::Random::Range(low, high);
+    };
 
     static int LocalDayOfYear();
 

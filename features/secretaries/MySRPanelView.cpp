@@ -223,7 +223,7 @@ void BuildOffer(MySRPanel& panel, SceneObject* root) {
     offer->ShowName = kit::Text("Name", go, {0, -160}, {400, 50}, "", 38);
     engine::Button* cost = kit::CaptionButton("Cost", go, {0, -250}, {400, 90}, "", kit::GreenColour(), 34);
     panel.CostSecretaryBnts = cost;
-    panel.CostSecretaryBnts_T = cost->GetSceneObject().GetComponentInChildren<engine::Label>();
+    panel.CostSecretaryBnts_T = cost->GetSceneObject().GetComponentInChildren<engine::Label>(true);
     panel.VideoSecretaryBnts =
         kit::CaptionButton("Video", go, {-110, -355}, {200, 76}, "看视频招募", kit::AccentColour(), 26);
     panel.DontGetBnts = kit::CaptionButton("Decline", go, {110, -355}, {200, 76}, "放弃",

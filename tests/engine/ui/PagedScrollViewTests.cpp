@@ -83,7 +83,7 @@ struct DragCase {
 
 TEST_F(PagedTest, AReleaseSnapsToWholeItemsWithinTheRow) {
     const DragCase cases[] = {
-        {"a short drag snaps back", 3, 400, 300, 3},  // (390 - 300) x 2 = 180 <= 220
+        {"a short drag snaps back", 3, 400, 300, 3},               // (390 - 300) x 2 = 180 <= 220
         {"just past half a cell turns one page", 3, 400, 278, 4},  // 224
         {"towards earlier items", 3, 300, 422, 2},
         {"a long drag moves several", 3, 575, 5, 6},  // 1120: 1 + (1120 - 220) / 440
@@ -129,7 +129,7 @@ TEST_F(PagedTest, StepsPinTheEndsRaiseOneEventEachAndKeepOneGlide) {
     EXPECT_EQ(moves, (std::vector<int>{2, 3, 4, 5}));
     Step();
     EXPECT_EQ(Tweens::ActiveCount(), 1);  // each step replaced the glide before it
-    Step(15);  // halfway through a quintic ease-out, 1 - 0.5^5 of the way is done
+    Step(15);                             // halfway through a quintic ease-out, 1 - 0.5^5 of the way is done
     EXPECT_NEAR(Position(), 4.0f / 26 * (1 - 1.0f / 32), 2e-3);
     pager->MoveTo(1);
     EXPECT_FLOAT_EQ(pager->TargetPosition(), 0);
