@@ -1,0 +1,190 @@
+// The real game, headless on its fixed time step, on a save rich enough for secretaries: the
+// entry button opens the panel, three traits and the money button recruit one (its keys are
+// stored, the balance falls by the drawn price, the income per second rises by its figure),
+// an avatar tap shows that secretary with its own figures, and a restart keeps all of it.
+// The last frame, with the carousel shown, is kept as an artifact.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIHitTest.h"
+#include "features/secretaries/MySRPanel.h"
+#include "game/app/managers/MData.h"
+#include "game/economy/AddMoneyController.h"
+#include "game/economy/MyNumericConversion.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+using features::MySRPanel;
+
+class SecretariesTest : public ::testing::Test {
+protected:
+    SecretariesTest() {
+        dir =
+            std::filesystem::temp_directory_path() / ("richmerge-secretaries-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetStderr(false);
+    }
+    ~SecretariesTest() override {
+        engine::Log::SetStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
+
+    // One step of the script runs per frame once the panel exists and a second has passed;
+    // a step answering false is tried again next frame.
+    using ScriptStep = std::function<bool(MySRPanel&)>;
+    int Run(double seconds, std::vector<ScriptStep> script, const std::string& screenshot = "") {
+        engine::CommandLine line;
+        line.headless = true;
+        line.timeStep = 0.05;
+        line.frames = static_cast<long>(seconds / 0.05);
+        line.dataDir = dir.string();
+        line.screenshot = screenshot;
+        engine::Application app(line);
+        if (!app.Start()) return -1;
+        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        std::size_t next = 0;
+        int wait = 0;
+        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
+            auto* panel = engine::Engine::Current()->Scenes().FindFirstActiveOfType<MySRPanel>();
+            if (!panel || next >= script.size()) return;
+            if (++wait < 5) return;  // input injected now is seen next frame; let it settle
+            if (script[next](*panel)) {
+                ++next;
+                wait = 0;
+            }
+        });
+        const int code = app.Run();
+        done = next;
+        return code;
+    }
+    static void Tap(engine::Component* target) {
+        engine::CollectUIGraphics();  // headless frames draw nothing, so lay the canvases out first
+        engine::Input::InjectClick(engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center());
+    }
+    // True once a tap on the target would reach it (the loading scene has gone).
+    static bool Reachable(engine::Component* target) {
+        engine::CollectUIGraphics();
+        engine::InvalidateUIHits();
+        const auto at = engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center();
+        engine::Ref<engine::SceneObject> hit = engine::RaycastUI(at);
+        for (engine::SceneObject* o = hit.Get(); o; o = o->Parent())
+            if (o == &target->GetSceneObject()) return true;
+        return false;
+    }
+    static tarnwick::AddMoneyController& Income() { return *tarnwick::AddMoneyController::Instance(); }
+
+    std::filesystem::path dir;
+    std::size_t done = 0;
+};
+
+TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
+    {
+        auto store = Store();
+        store->SetString("Money", "1000000000");
+        store->SetInt("AreasOpened", 12);
+        store->SetInt("MyChatGuide", 1);
+        store->SetInt("MyTouchAddCarGuide", 1);
+        store->Save();
+    }
+    mpz_class price, balanceBefore, incomeBefore, balanceAfter, incomeAfter;
+    std::string levelShown, bonusShown;
+    const std::vector<ScriptStep> recruit = {
+        [](MySRPanel& panel) {
+            panel.Uniform = [](float low, float high) { return low == 0 ? 0.1f : (low + high) / 2; };  // 89 %
+            for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+                if (button->GetSceneObject().Name() == "SecretariesEntry") {
+                    if (!Reachable(button)) return false;
+                    Tap(button);
+                    return true;
+                }
+            return false;
+        },
+        [](MySRPanel& panel) {
+            if (!panel.IsShown()) return false;
+            Tap(panel.OpenRecruitmentPanelBnts.Get());
+            return true;
+        },
+        [](MySRPanel& panel) {
+            if (!panel.RecruitmentPanelGo->ActiveSelf()) return false;
+            Tap(panel.SureChoseBnts.Get());
+            return true;
+        },
+        [&](MySRPanel& panel) {
+            if (!panel.ShowSpanel->ActiveSelf()) return false;
+            price = panel.AllCharacter[0]->ItemCost();
+            balanceBefore = tarnwick::MData::Resolve()->Money.Value();
+            incomeBefore = Income().EarningsSecondNums();
+            Tap(panel.CostSecretaryBnts.Get());
+            return true;
+        },
+        [&](MySRPanel& panel) {
+            if (!panel.AllCharacter[0]->IsBuy) return false;
+            incomeAfter = Income().EarningsSecondNums();
+            balanceAfter = tarnwick::MData::Resolve()->Money.Value();
+            Tap(panel.Avatars[4].Get());
+            return true;
+        },
+        [&](MySRPanel& panel) {
+            if (panel.MySlide->currentIndex() != 5) return false;
+            EXPECT_EQ(panel.Names_T->Text(), panel.AllCharacter[4]->ItemName);
+            EXPECT_EQ(panel.makeBonus_T->Text(), "招募后显示");
+            Tap(panel.Avatars[0].Get());
+            return true;
+        },
+        [&](MySRPanel& panel) {
+            if (panel.MySlide->currentIndex() != 1) return false;
+            EXPECT_EQ(panel.Names_T->Text(), panel.AllCharacter[0]->ItemName);
+            levelShown = panel.Level_T->Text();
+            bonusShown = panel.makeBonus_T->Text();
+            return true;
+        },
+    };
+    const std::string shot =
+        (std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "secretaries_carousel.png").string();
+    std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
+    ASSERT_EQ(Run(30, recruit, shot), 0);
+    ASSERT_EQ(done, recruit.size());
+    EXPECT_EQ(price, mpz_class("890000000"));
+    EXPECT_EQ(incomeAfter - incomeBefore, 890000000 / 1000 * 12 / 10);
+    // The balance fell by the price; at most the income of the second since came in.
+    EXPECT_LE(balanceAfter, balanceBefore - price + incomeAfter * 2);
+    EXPECT_GE(balanceAfter, balanceBefore - price);
+    EXPECT_EQ(levelShown, "1");
+    EXPECT_EQ(bonusShown, tarnwick::MyNumericConversion::ConvertNumberToString(1068000) + "元/秒");
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    {
+        auto store = Store();
+        EXPECT_EQ(store->GetInt("MyStBuy_Secretary_0", 0), 1);
+        EXPECT_EQ(store->GetInt("MyStLevel_Secretary_0", 0), 1);
+        EXPECT_EQ(store->GetString("MySecretaryPrice_Secretary_0", ""), "890000000");
+        EXPECT_NEAR(store->GetFloat("Off_LineGain", 0), 0.05f, 1e-6);
+    }
+
+    mpz_class incomeAtRestart;
+    std::string levelAtRestart;
+    const std::vector<ScriptStep> check = {[&](MySRPanel& panel) {
+        incomeAtRestart = Income().EarningsSecondNums();
+        levelAtRestart = std::to_string(panel.AllCharacter[0]->MyItemLevel());
+        return true;
+    }};
+    ASSERT_EQ(Run(10, check), 0);
+    ASSERT_EQ(done, 1u);
+    EXPECT_EQ(incomeAtRestart, incomeAfter);  // loading adds nothing
+    EXPECT_EQ(levelAtRestart, "1");
+}
+
+}  // namespace
