@@ -168,6 +168,11 @@ void BuildAvatarStrip(MySRPanel& panel, SceneObject* window) {
     }
 }
 
+// A popup over the panel: a dim backdrop that takes the taps meant for what lies under it.
+SceneObject* Popup(const std::string& name, SceneObject* root) {
+    return &kit::Box(name, root, {0, 0}, {720, 1280}, Color(0, 0, 0, 0.5f))->GetSceneObject();
+}
+
 // One option of a selector: child 0 the selected mark, child 1 the unlocked look, child 2 the lock.
 engine::Button* OptionButton(SceneObject* row, float x, const std::string& caption, bool lockable) {
     engine::Image* face = kit::Box(caption, row, {x, 0}, {150, 84}, Color::FromRGBA8(255, 236, 204), 20);
@@ -188,8 +193,8 @@ engine::Button* OptionButton(SceneObject* row, float x, const std::string& capti
 
 MySRRecruitment* Selector(SceneObject* panel, float y, const std::string& title,
                           const char* const captions[3]) {
-    SceneObject* row = engine::CreateUIObject(title, panel, {0, y}, {560, 130});
-    kit::Text("Title", row, {0, 48}, {560, 36}, title, 28);
+    SceneObject* row = engine::CreateUIObject(title, panel, {0, y}, {560, 150});
+    kit::Text("Title", row, {0, 68}, {560, 36}, title, 28);
     row->SetActive(false);
     auto* selector = row->AddComponent<MySRRecruitment>();
     for (int k = 0; k < 3; ++k)
@@ -200,23 +205,23 @@ MySRRecruitment* Selector(SceneObject* panel, float y, const std::string& title,
 }
 
 void BuildRecruitment(MySRPanel& panel, SceneObject* root) {
-    engine::Image* back = kit::Box("Recruitment", root, {0, 0}, {620, 720}, kit::PanelColour(), 30);
-    SceneObject* go = &back->GetSceneObject();
-    kit::Text("Title", go, {0, 300}, {500, 60}, "选择秘书类型", 40);
-    panel.CloseRecruitmentPanelBnts = kit::CloseButton(go, {270, 320});
-    panel.MySSR_style = Selector(go, 170, "风格", kStyleCaptions);
-    panel.MySSR_clothing = Selector(go, 20, "服装", kClothingCaptions);
-    panel.MySSR_figure = Selector(go, -130, "身形", kFigureCaptions);
+    SceneObject* go = Popup("Recruitment", root);
+    SceneObject* box = &kit::Box("Box", go, {0, 0}, {620, 760}, kit::PanelColour(), 30)->GetSceneObject();
+    kit::Text("Title", box, {0, 320}, {500, 60}, "选择秘书类型", 40);
+    panel.CloseRecruitmentPanelBnts = kit::CloseButton(box, {270, 340});
+    panel.MySSR_style = Selector(box, 180, "风格", kStyleCaptions);
+    panel.MySSR_clothing = Selector(box, 20, "服装", kClothingCaptions);
+    panel.MySSR_figure = Selector(box, -140, "身形", kFigureCaptions);
     panel.SureChoseBnts =
-        kit::CaptionButton("Sure", go, {0, -280}, {300, 96}, "确定", kit::GreenColour(), 36);
+        kit::CaptionButton("Sure", box, {0, -295}, {300, 96}, "确定", kit::GreenColour(), 36);
     go->SetActive(false);
     panel.RecruitmentPanelGo = go;
 }
 
 void BuildOffer(MySRPanel& panel, SceneObject* root) {
-    engine::Image* back = kit::Box("Offer", root, {0, 0}, {600, 900}, kit::PanelColour(), 30);
-    SceneObject* go = &back->GetSceneObject();
-    auto* offer = go->AddComponent<ShowSPanel>();
+    SceneObject* popup = Popup("Offer", root);
+    SceneObject* go = &kit::Box("Box", popup, {0, 0}, {600, 900}, kit::PanelColour(), 30)->GetSceneObject();
+    auto* offer = popup->AddComponent<ShowSPanel>();
     kit::Text("Title", go, {0, 400}, {500, 56}, "应聘秘书", 40);
     kit::Box("Frame", go, {0, 120}, {380, 500}, Color::FromRGBA8(255, 236, 204), 26)->SetRaycastTarget(false);
     offer->ShowS = kit::Picture("Picture", go, {0, 120}, {360, 480}, nullptr);
@@ -228,8 +233,8 @@ void BuildOffer(MySRPanel& panel, SceneObject* root) {
         kit::CaptionButton("Video", go, {-110, -355}, {200, 76}, "看视频招募", kit::AccentColour(), 26);
     panel.DontGetBnts = kit::CaptionButton("Decline", go, {110, -355}, {200, 76}, "放弃",
                                            Color::FromRGBA8(150, 150, 160), 28);
-    go->SetActive(false);
-    panel.ShowSpanel = go;
+    popup->SetActive(false);
+    panel.ShowSpanel = popup;
 }
 
 }  // namespace
