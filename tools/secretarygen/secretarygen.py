@@ -195,13 +195,13 @@ def _star_dirs():
     return [(math.cos(math.radians(-90 + 36 * i)), math.sin(math.radians(-90 + 36 * i))) for i in range(10)]
 
 
-def secretary_body(value):
+def secretary_body(value, with_background=True):
     style, clothing, figure = value // 9, value // 3 % 3, value % 3
     r, hy, sy, sw = figure_of(figure)
     skin = SKINS[(value * 2 + figure) % 3]
     hair = HAIRS[value % len(HAIRS)]
     variant = (value + style) % 3
-    body = background(style, clothing)
+    body = background(style, clothing) if with_background else ""
     body += hair_back(style, hair, CX, hy, r, sy)
     body += f'<rect x="{CX - r * 0.28}" y="{hy + r * 0.7}" width="{r * 0.56}" height="{sy - hy - r * 0.6}" fill="{skin}"/>'
     body += clothes(clothing, variant, sy, sw)
@@ -285,7 +285,7 @@ def gift_villa():
 
 
 def entry_secretaries():
-    body, (r, hy) = secretary_body(0)
+    body, (r, hy) = secretary_body(0, with_background=False)
     side = r * 3.0
     return svg(64, 64, body, view=f"{CX - side / 2:.1f} {hy - side * 0.45:.1f} {side:.1f} {side:.1f}")
 
