@@ -158,19 +158,22 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
     std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
     ASSERT_EQ(Run(30, recruit, shot), 0);
     ASSERT_EQ(done, recruit.size());
-    EXPECT_EQ(price, mpz_class("890000000"));
-    EXPECT_EQ(incomeAfter - incomeBefore, 890000000 / 1000 * 12 / 10);
+    // 89 % of the balance at the draw: the save's billion and what the first car's trips paid.
+    EXPECT_GE(price, mpz_class("890000000"));
+    EXPECT_LE(price, balanceBefore * 89 / 100);
+    const mpz_class figure = price / 1000 * 12 / 10;
+    EXPECT_EQ(incomeAfter - incomeBefore, figure);
     // The balance fell by the price; at most the income of the second since came in.
     EXPECT_LE(balanceAfter, balanceBefore - price + incomeAfter * 2);
     EXPECT_GE(balanceAfter, balanceBefore - price);
     EXPECT_EQ(levelShown, "1");
-    EXPECT_EQ(bonusShown, tarnwick::MyNumericConversion::ConvertNumberToString(1068000) + "元/秒");
+    EXPECT_EQ(bonusShown, tarnwick::MyNumericConversion::ConvertNumberToString(figure) + "元/秒");
     EXPECT_TRUE(std::filesystem::exists(shot));
     {
         auto store = Store();
         EXPECT_EQ(store->GetInt("MyStBuy_Secretary_0", 0), 1);
         EXPECT_EQ(store->GetInt("MyStLevel_Secretary_0", 0), 1);
-        EXPECT_EQ(store->GetString("MySecretaryPrice_Secretary_0", ""), "890000000");
+        EXPECT_EQ(store->GetString("MySecretaryPrice_Secretary_0", ""), price.get_str());
         EXPECT_NEAR(store->GetFloat("Off_LineGain", 0), 0.05f, 1e-6);
     }
 
