@@ -91,7 +91,17 @@ def torso_path(sy, sw, bottom=H):
             f"L{r} {bottom} Z")
 
 
+def arms(sy, sw):
+    """The inner edges of both sleeves, so the arms read against the body."""
+    return "".join(f'<path d="M{CX + s * (sw - 30)} {sy + 56} L{CX + s * (sw - 28)} {H}" stroke="{c("shadow")}" '
+                   f'stroke-opacity="0.22" stroke-width="4" fill="none"/>' for s in (-1, 1))
+
+
 def clothes(clothing, variant, sy, sw):
+    return clothes_only(clothing, variant, sy, sw) + arms(sy, sw)
+
+
+def clothes_only(clothing, variant, sy, sw):
     if clothing == 0:  # blazer, shirt and tie
         suit = SUITS[variant]
         body = f'<path d="{torso_path(sy, sw)}" fill="{suit}"/>'
