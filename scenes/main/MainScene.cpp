@@ -150,10 +150,10 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
-    BuildSecretaryFeatures(assetDir);
     BuildWorld(assetDir);
     BuildSignIn(assetDir);
     BuildWheel(assetDir);
+    BuildSecretaryFeatures(assetDir);
     BuildRanking(assetDir);
     BuildHostHooks(assetDir);
     BuildDebugTools(assetDir);

@@ -19,9 +19,12 @@
 #include "engine/ui/UIGraphics.h"
 #include "engine/ui/UIHitTest.h"
 #include "features/secretaries/MySRPanel.h"
+#include "features/signin/SignInPanel.h"
+#include "features/wheel/TurntablePanel.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/AddMoneyController.h"
 #include "game/economy/MyNumericConversion.h"
+#include "game/offline/OfflineManager.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -179,15 +182,29 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
 
     mpz_class incomeAtRestart;
     std::string levelAtRestart;
+    bool signInGrants = false, wheelGrants = false;
+    float offlineBonus = 0;
     const std::vector<ScriptStep> check = {[&](MySRPanel& panel) {
         incomeAtRestart = Income().EarningsSecondNums();
         levelAtRestart = std::to_string(panel.AllCharacter[0]->MyItemLevel());
+        // The sign-in's and the wheel's free secretaries come through this panel.
+        engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
+        features::SignInPanel* signIn = scenes.FindFirstActiveOfType<features::SignInPanel>();
+        features::TurntablePanel* wheel = scenes.FindFirstActiveOfType<features::TurntablePanel>();
+        if (signIn && signIn->links.SignGetMS) signIn->links.SignGetMS(2);
+        if (wheel && wheel->links.TurntableGetMS) wheel->links.TurntableGetMS(13);
+        signInGrants = panel.AllCharacter[2]->IsBuy;
+        wheelGrants = panel.AllCharacter[13]->IsBuy;
+        offlineBonus = tarnwick::OfflineManager::AllOffLineGain();
         return true;
     }};
     ASSERT_EQ(Run(10, check), 0);
     ASSERT_EQ(done, 1u);
     EXPECT_EQ(incomeAtRestart, incomeAfter);  // loading adds nothing
     EXPECT_EQ(levelAtRestart, "1");
+    EXPECT_TRUE(signInGrants);
+    EXPECT_TRUE(wheelGrants);
+    EXPECT_NEAR(offlineBonus, 0.05f + 0.05f + 0.06f, 1e-6);  // secretaries 0, 2 and 13
 }
 
 }  // namespace
