@@ -37,6 +37,7 @@ void UIPOffScreenObjectPointers::OnHideEnd() {
 void UIPOffScreenObjectPointers::Init() {
     if (_isInitialized) return;
     _isInitialized = true;
+    if (!_mainCamera) _mainCamera = engine::Camera::Main();
     CalculatePointersViewportBounds();
     for (const auto& pointer : _existingPointers)
         if (pointer) pointer->Init(_mainCamera.Get(), _pointersAreaViewportBounds, _pointersAreaSize);
