@@ -31,10 +31,10 @@ engine::SceneObject* StretchedRoot(const std::string& name, engine::SceneObject&
     return root;
 }
 
-// A square of ink with a round hole of 1/64 of its side in the middle, soft-edged.
+// A square of ink with a round hole of 1/32 of its side in the middle, soft-edged.
 engine::SpritePtr HoleSprite() {
-    constexpr int size = 256;
-    constexpr float radius = size / 64.0f;
+    constexpr int size = 1024;
+    constexpr float radius = size / 32.0f;
     std::vector<std::uint8_t> rgba(std::size_t(size) * size * 4);
     const auto ink = kInk;
     for (int y = 0; y < size; ++y)
@@ -60,7 +60,7 @@ engine::SceneObject* BuildImageWithEmptyCenter(engine::SceneObject& parent) {
     engine::SceneObject* root = StretchedRoot("TImageWithEmptyCenter", parent);
     auto* transition = root->AddComponent<UITImageWithEmptyCenter>();
     // Side = the screen's diagonal in design units: at scale 1 the ink covers the whole screen
-    // and the hole is a dot; at 32 the hole is wider than the screen.
+    // and the hole is a small dot; at 16 the hole is wider than the screen.
     const float side = std::hypot(720.0f, 1280.0f);
     engine::SceneObject* image = engine::CreateUIObject("Iris", root, {0, 0}, {side, side});
     auto* picture = image->AddComponent<engine::Image>();
@@ -70,7 +70,7 @@ engine::SceneObject* BuildImageWithEmptyCenter(engine::SceneObject& parent) {
     cover->AddComponent<engine::Image>()->SetColor(kInk);
     transition->_scaledRT = &engine::RectTransform::Of(*image);
     transition->_filledO = cover;
-    transition->_notFilledScale = 32;
+    transition->_notFilledScale = 16;
     transition->_filledScale = 1;
     transition->_oneWayDuration = 0.35f;
     transition->_hiddenDuration = 0.15f;
