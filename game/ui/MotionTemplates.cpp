@@ -80,7 +80,9 @@ engine::SceneObject* BuildImageWithEmptyCenter(engine::SceneObject& parent) {
 engine::SceneObject* BuildTransitionEffect(engine::SceneObject& parent) {
     engine::SceneObject* root = StretchedRoot("TTransitionEffect", parent);
     auto* transition = root->AddComponent<UITTransitionEffect>();
-    engine::SceneObject* wipe = StretchedRoot("Wipe", *root);
+    // A square around the screen: the sweep's edge runs straight from the centre to every corner.
+    const float side = std::hypot(720.0f, 1280.0f);
+    engine::SceneObject* wipe = engine::CreateUIObject("Wipe", root, {0, 0}, {side, side});
     auto* image = wipe->AddComponent<engine::Image>();
     image->SetColor(kInk);
     auto* effect = wipe->AddComponent<RadialWipeEffect>();

@@ -135,7 +135,9 @@ TEST_F(MotionScreenshots, WindowSwitchesHalfwayThroughEachTransition) {
     auto wipe = Start(manager->ShowWindowWithTransition<Shop>("Wipe"));
     Frame(10);
     Keep("transition_wipe_mid.png");
-    EXPECT_TRUE(Near(At(200, 640), kMapBlue) || Near(At(200, 640), kInk));
+    EXPECT_TRUE(Near(At(700, 1270), kInk));     // the sweep has passed the top right
+    EXPECT_TRUE(Near(At(700, 10), kInk));       // and the bottom right
+    EXPECT_TRUE(Near(At(20, 1270), kMapBlue));  // not yet the top left
     Frame(60);
     EXPECT_TRUE(wipe->done);
 }
