@@ -118,24 +118,25 @@ engine::SceneObject* BuildOffScreenPointers(engine::SceneObject& parent) {
 }  // namespace
 
 UIElementOffScreenObjectPointer* BuildOffScreenPointer(engine::SceneObject& parent) {
-    engine::SceneObject* object = engine::CreateUIObject("Pointer", &parent, {0, 0}, {96, 96});
+    engine::SceneObject* object = engine::CreateUIObject("Pointer", &parent, {0, 0}, {120, 120});
     object->SetActive(false);
     auto* pointer = object->AddComponent<UIElementOffScreenObjectPointer>();
     pointer->_visiblePartCG = object->AddComponent<engine::CanvasGroup>();
-    // The arrow's tip points up (rotation 0) and sits on the area's border.
-    engine::SceneObject* arrow = engine::CreateUIObject("Arrow", object, {0, 20}, {36, 36});
+    // The arrow's tip points up (rotation 0), outside the badge, towards the target.
+    engine::SceneObject* arrow = engine::CreateUIObject("Arrow", object, {0, 36}, {34, 34});
     auto* tip = arrow->AddComponent<engine::Image>();
     tip->SetColor(kAccent);
     tip->SetCornerRadius(6);
     arrow->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
-    engine::SceneObject* badge = engine::CreateUIObject("Badge", object, {0, -12}, {72, 72});
+    // The badge holds the icon and the label, so the arrow never crosses the text.
+    engine::SceneObject* badge = engine::CreateUIObject("Badge", object, {0, -14}, {92, 92});
     auto* coloured = badge->AddComponent<engine::Image>();
     coloured->SetColor(kAccent);
-    coloured->SetCornerRadius(36);
-    engine::SceneObject* icon = engine::CreateUIObject("Icon", badge, {0, 6}, {44, 44});
+    coloured->SetCornerRadius(46);
+    engine::SceneObject* icon = engine::CreateUIObject("Icon", badge, {0, 14}, {44, 44});
     auto* iconImage = icon->AddComponent<engine::Image>();
     iconImage->SetPreserveAspect(true);
-    engine::SceneObject* labelObject = engine::CreateUIObject("Label", badge, {0, -30}, {120, 32});
+    engine::SceneObject* labelObject = engine::CreateUIObject("Label", badge, {0, -24}, {88, 28});
     auto* label = labelObject->AddComponent<engine::Label>();
     label->SetFontSize(22);
     label->SetColor(kInk);

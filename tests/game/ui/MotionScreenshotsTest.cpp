@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -15,10 +16,12 @@
 #include "framework/ui/UITestFixture.h"
 #include "game/GameFixture.h"
 #include "game/ui/MotionTemplates.h"
+#include "game/ui/flying/UIPFlyingItems.h"
 #include "game/ui/gestures/UIElementTutor8.h"
 #include "game/ui/gestures/UIElementTutorDragTo.h"
 #include "game/ui/gestures/UIElementTutorHoldTo.h"
 #include "game/ui/gestures/UIElementTutorSwipeTo.h"
+#include "game/ui/pointers/UIPOffScreenObjectPointers.h"
 #include "game/utilities/animation_curves/CurvesConfig.h"
 
 namespace {
@@ -230,6 +233,62 @@ TEST_F(MotionScreenshots, TheFourHandWidgetsMidGesture) {
     const engine::Vector2 dragAt = engine::RectTransform::Of(*drag.object).AnchoredPosition();
     EXPECT_GT(dragAt.x, 100);
     EXPECT_LT(dragAt.x, 500);
+}
+
+}  // namespace
+
+namespace {
+
+class PanelScreenshots : public MotionScreenshots {};
+
+TEST_F(PanelScreenshots, CoinsMidFlightAndPointersToTargetsOffScreen) {
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("MapCamera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetBackgroundColor(kMapBlue);
+    engine::SceneObject* east = engine::SceneObject::Create("East");
+    east->GetTransform().SetPosition({12, 2, 0});
+    engine::SceneObject* south = engine::SceneObject::Create("South");
+    south->GetTransform().SetPosition({-1, -15, 0});
+
+    quillon::UITemplateCatalog catalog;
+    tarnwick::ui::RegisterMotionTemplates(catalog);
+    auto config = std::make_shared<quillon::UIConfig>();
+    config->UIEntities = {Entity(catalog.Find("PFlyingItems")), Entity(catalog.Find("POffScreenPointers"))};
+    MakeManager(config);
+    manager->MainCanvas()->Layout();
+    Start(manager->FadeOut(0));
+    auto* flying = manager->ResolveUIEntity<tarnwick::ui::UIPFlyingItems>();
+    auto* pointers = manager->ResolveUIEntity<tarnwick::ui::UIPOffScreenObjectPointers>();
+    ASSERT_NE(flying, nullptr);
+    ASSERT_NE(pointers, nullptr);
+    Start(manager->ShowPanel<tarnwick::ui::UIPFlyingItems>(false));
+    Start(manager->ShowPanel<tarnwick::ui::UIPOffScreenObjectPointers>(false));
+    Frame();
+
+    engine::SpritePtr coin =
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "sprites" / "coin.svg");
+    ASSERT_NE(coin, nullptr);
+    pointers->ActivatePointerTo(*east, tarnwick::ui::PointerData{coin, std::nullopt, "上海"});
+    pointers->ActivatePointerTo(
+        *south, tarnwick::ui::PointerData{coin, engine::Color::FromRGBA8(0x3b, 0xb2, 0x73), "广州"});
+    int landed = 0;
+    auto reached = std::make_shared<engine::ReactiveCommand<>>();
+    engine::CompositeDisposable subscriptions;
+    subscriptions.Add(reached->Subscribe([&landed] { ++landed; }));
+    flying->AnimateItemsFly(coin, 16, 1.0f, 0.12f, engine::Vector2{0.3f, 0.25f},
+                            engine::Vector2{0.75f, 0.85f}, reached);
+    Frame(30);
+    Keep("panels_flying_and_pointers.png");
+    EXPECT_EQ(landed, 0);
+    // The east pointer's badge stands at the right edge of the pointer area, level with the target.
+    const auto* pointer = pointers->PointerOf(*east);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_FLOAT_EQ(pointer->_visiblePartCG->Alpha(), 1);
+    EXPECT_NEAR(pointer->PointerRT()->AnchoredPosition().x, (720 - 120) / 2.0f, 0.5f);
+    Frame(40);
+    EXPECT_EQ(landed, 16);
 }
 
 }  // namespace
