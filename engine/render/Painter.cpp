@@ -21,6 +21,46 @@ void Modulate(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Color::ToByte(c.a));
 }
 
+// The software renderer's scaled copy overflows on destinations many times the screen's size
+// (a picture zoomed far in), and when it clips such a copy to the screen it rounds the source to
+// whole texels, which shifts a picture whose texels are large. Such copies are cut here to the
+// whole texels that reach the screen; texels larger than a block are drawn one by one, each
+// already cut to the screen, so no texel is ever rounded away.
+void DrawVisiblePart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                     int screenW, int screenH) {
+    SDL_Rect from{0, 0, 0, 0};
+    if (src)
+        from = *src;
+    else
+        SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h);
+    if (from.w <= 0 || from.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    const double perX = double(dst.w) / from.w, perY = double(dst.h) / from.h;
+    const int tx0 = std::clamp(int(std::floor(-dst.x / perX)), 0, from.w);
+    const int tx1 = std::clamp(int(std::ceil((screenW - dst.x) / perX)), tx0, from.w);
+    const int ty0 = std::clamp(int(std::floor(-dst.y / perY)), 0, from.h);
+    const int ty1 = std::clamp(int(std::ceil((screenH - dst.y) / perY)), ty0, from.h);
+    if (tx0 == tx1 || ty0 == ty1) return;
+    constexpr double kBlock = 64;
+    if (perX <= kBlock && perY <= kBlock) {
+        const SDL_Rect cut{from.x + tx0, from.y + ty0, tx1 - tx0, ty1 - ty0};
+        const SDL_FRect to{float(dst.x + tx0 * perX), float(dst.y + ty0 * perY), float((tx1 - tx0) * perX),
+                           float((ty1 - ty0) * perY)};
+        SDL_RenderCopyF(renderer, texture, &cut, &to);
+        return;
+    }
+    for (int ty = ty0; ty < ty1; ++ty)
+        for (int tx = tx0; tx < tx1; ++tx) {
+            const double left = std::max(0.0, dst.x + tx * perX),
+                         right = std::min(double(screenW), dst.x + (tx + 1) * perX);
+            const double top = std::max(0.0, dst.y + ty * perY),
+                         bottom = std::min(double(screenH), dst.y + (ty + 1) * perY);
+            if (!(left < right) || !(top < bottom)) continue;
+            const SDL_Rect texel{from.x + tx, from.y + ty, 1, 1};
+            const SDL_FRect to{float(left), float(top), float(right - left), float(bottom - top)};
+            SDL_RenderCopyF(renderer, texture, &texel, &to);
+        }
+}
+
 bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
     auto live = w.lock();
     return live && live.get() == &t;
@@ -204,6 +244,10 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& q, Col
         const Rect b = q.Bounds();
         SDL_FRect dst{b.x, float(_screenHeight) - b.YMax(), b.width, b.height};
         if (!flipX && !flipY) {
+            if (dst.w > 4.0f * float(_screenWidth) || dst.h > 4.0f * float(_screenHeight)) {
+                DrawVisiblePart(_renderer, texture, src, dst, _screenWidth, _screenHeight);
+                return;
+            }
             SDL_RenderCopyF(_renderer, texture, src, &dst);
         } else {
             const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

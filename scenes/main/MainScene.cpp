@@ -30,6 +30,7 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
+#include "game/ui/MotionTemplates.h"
 #include "scenes/main/BalancePreview.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/DebugToolsView.h"
@@ -133,9 +134,10 @@ void BuildScreenUI(const std::filesystem::path& configDir) {
     label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
     balance->AddComponent<BalancePreview>()->_label = label;
 
-    const quillon::UITemplateCatalog noTemplates;  // the game has no windows of its own yet
+    quillon::UITemplateCatalog templates;
+    tarnwick::ui::RegisterMotionTemplates(templates);
     quillon::UIManagerSettings settings;
-    settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), noTemplates);
+    settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), templates);
     if (!settings.UiConfig) return;  // logged by the loader
     engine::SceneObject* canvas = engine::CreateCanvas("UI", 0);
     canvas->AddComponent<engine::CanvasGroup>();

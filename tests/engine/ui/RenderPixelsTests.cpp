@@ -296,3 +296,33 @@ TEST_F(RenderPixelsTest, AMaskClipsSpritesDrawnStraightAndFadedOnes) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// A picture zoomed to many screens wide: drawn without overflowing the software scaler, each
+// screen pixel showing the texel that covers it.
+TEST_F(RenderPixelsTest, APictureZoomedFarBeyondTheScreenDrawsItsVisibleTexels) {
+    // 4 x 4: the left two columns red, the right two blue.
+    std::vector<std::uint8_t> px(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            std::uint8_t* p = &px[std::size_t(y * 4 + x) * 4];
+            p[0] = x < 2 ? 230 : 20;
+            p[1] = 20;
+            p[2] = x < 2 ? 20 : 230;
+            p[3] = 255;
+        }
+    auto texture = Texture::FromRGBA(4, 4, px, "halves");
+    // 40000 units wide, its middle 100 units left of the screen's centre: the red-blue border
+    // stands at x = 260 on screen.
+    SceneObject* zoomed = Panel("Zoomed", canvas, {260, 640}, {40000, 40000});
+    AddImage(zoomed)->SetSprite(Sprite::Create(texture, Rect(0, 0, 4, 4)));
+    const Frame f = Draw("ui_zoomed.png");
+    EXPECT_TRUE(Near(f.At(250, 640), Color::FromRGBA8(230, 20, 20))) << Describe(f.At(250, 640));
+    EXPECT_TRUE(Near(f.At(270, 640), Color::FromRGBA8(20, 20, 230))) << Describe(f.At(270, 640));
+    EXPECT_TRUE(Near(f.At(700, 10), Color::FromRGBA8(20, 20, 230))) << Describe(f.At(700, 10));
+}
+
+}  // namespace
+}  // namespace ui_test
