@@ -18,6 +18,7 @@ void SetShown(engine::SceneObject* object, bool shown) {
 }  // namespace
 
 void CBLManager::Start() {
+    if (!showTips) showTips = tarnwick::ShowTips::Instance();  // may be placed after this one
     engine::Ref<CBLManager> self(this);
     if (orvik::PSDK* psdk = orvik::PSDK::Instance()) {
         psdk->DYCheckSideBar([self](bool ok, const std::string&) {

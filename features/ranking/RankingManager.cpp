@@ -56,6 +56,7 @@ void RankingManager::Click(const std::function<void()>& action) {
 }
 
 void RankingManager::Start() {
+    if (!soundManager) soundManager = tarnwick::SoundManager::Instance();
     if (engine::Button* b = OpenBtn.Get())
         b->OnClick().AddListener([this] { Click([this] { OpenOrHideMyPanel(true); }); }, this);
     if (engine::Button* b = CloseBtn.Get())

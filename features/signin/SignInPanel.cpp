@@ -60,6 +60,9 @@ std::int64_t SignInPanel::LastClaimTime() const {
 }
 
 void SignInPanel::Start() {
+    // The money layer's effects may be placed after this panel was built.
+    if (!showTips) showTips = tarnwick::ShowTips::Instance();
+    if (!soundManager) soundManager = tarnwick::SoundManager::Instance();
     JudgeTodayRevive();
     InitData();
     SetShown(ShowClickThis, TodayRevive);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -77,6 +78,10 @@ void TurntablePanel::StoredOrFreshDay() {
 }
 
 void TurntablePanel::Start() {
+    // The money layer's effects may be placed after this panel was built.
+    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
+    if (!coinEffect) coinEffect = scenes.FindFirstActiveOfType<tarnwick::CoinEffect>();
+    if (!soundManager) soundManager = tarnwick::SoundManager::Instance();
     day = TimeStampToDayOfYear(serverTime());
     engine::Log::Info("系统天数:" + std::to_string(day) + "，网络天数:" + std::to_string(day));
     InitForm();
