@@ -15,13 +15,4 @@ protected:
     void OnEntityRegistered(quillon::Entity& entity) override;
 };
 
-class ESHealthBar : public quillon::OnEntitySystem {
-    QUILLON_SYSTEM(ESHealthBar, quillon::OnEntitySystem)
-public:
-    static void Declare(quillon::SystemDeclaration& d) { d.OnEntitiesWithComponents<CHealth>(); }
-
-protected:
-    void OnEntityRegistered(quillon::Entity& entity) override;
-};
-
 }  // namespace tarnwick

@@ -19,6 +19,7 @@
 #include "game/kit/combat/ESBullet.h"
 #include "game/kit/combat/ESBulletShooter.h"
 #include "game/kit/combat/ESHealth.h"
+#include "game/kit/combat/ESHealthBar.h"
 #include "game/kit/combat/ESShotDamage.h"
 #include "game/kit/combat/ESTargeting.h"
 #include "game/world/WorldFixture.h"
