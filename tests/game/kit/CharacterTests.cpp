@@ -215,6 +215,21 @@ TEST_F(CharacterTest, AnArmedCharacterTurnsItsChestTowardsItsTargetAtItsRate) {
     EXPECT_NEAR(Yaw(view->UpperBodyTransform.Get()), 90, 0.5f);
 }
 
+TEST_F(CharacterTest, AnAimWithNoDirectionLeftKeepsTheBodysYaw) {
+    CCharacterView* view = Character(true);
+    view->AdditionalIdleAimAngle = 0;
+    engine::SceneObject* enemy = Target("Enemy", {10, 0, 0}, 100, false);
+    view->AimTargetT = enemy;
+    for (int i = 0; i < 30; ++i) ESCharacterView::Aim(*view, false, 0.02f);
+    ASSERT_NEAR(Yaw(view->UpperBodyTransform.Get()), 90, 0.5f);
+    // A target on the chest itself: the wanted direction has no length and the turn shrinks to none.
+    enemy->GetTransform().SetPosition(view->UpperBodyTransform->GetTransform().Position());
+    for (int i = 0; i < 30; ++i) ESCharacterView::Aim(*view, false, 0.02f);
+    EXPECT_EQ(view->CurrentUpperPartDir, engine::Vector3{});
+    EXPECT_NEAR(Yaw(view->UpperBodyTransform.Get()), 90, 0.5f);
+    EXPECT_NEAR(Yaw(view->BottomBodyTransform.Get()), 90, 0.5f);
+}
+
 TEST_F(CharacterTest, AHitBlendsBackByTheRunningFlagOfThatMomentAndAStateChangeEndsTheWait) {
     CCharacterView* view = Character(false);
     view->CurrentState = CharacterViewStates::Gameplay;

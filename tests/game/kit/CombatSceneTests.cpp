@@ -102,6 +102,32 @@ TEST_F(CombatTest, AFireIntervalOfZeroOrLessFiresOncePerAcquisition) {
     }
 }
 
+TEST_F(CombatTest, TheMuzzleEffectFollowsTheSpawnPointUntilItsObjectGoesInactive) {
+    engine::SceneObject* shooter = Shooter({0, 0, 0}, Preset(5), 10);
+    auto* muzzlePoint = engine::SceneObject::Create("Muzzle point");
+    muzzlePoint->SetParent(shooter);
+    muzzlePoint->GetTransform().SetLocalPosition({0, 1, 0.5f});
+    auto* gun = shooter->GetComponent<tarnwick::CBulletShooter>();
+    gun->BulletSpawnPointT = muzzlePoint;
+    auto built = std::make_shared<kit_test::Built>();
+    gun->MuzzleFxPrefab = Effect("Flash", built);
+    Target("Target", {0, 0, 5}, 100, false);
+    Frames(3);
+    ASSERT_EQ(built->count, 1);
+    engine::SceneObject* flash = nullptr;
+    for (const auto& root : shooter->GetScene()->Roots())
+        if (root->Name() == "Flash") flash = root.get();
+    ASSERT_NE(flash, nullptr);
+    shooter->GetTransform().SetPosition({3, 0, 0});
+    Frames(1);
+    EXPECT_EQ(flash->GetTransform().Position(), (engine::Vector3{3, 1, 0.5f}));
+    flash->SetActive(false);
+    Frames(1);
+    shooter->GetTransform().SetPosition({-3, 0, 0});
+    Frames(1);
+    EXPECT_EQ(flash->GetTransform().Position(), (engine::Vector3{3, 1, 0.5f})) << "no longer followed";
+}
+
 // The choice itself: range edge, ties, own entity, groups.
 TEST_F(CombatTest, TheTargetingTableTakesTheNearestSuitableAndTheEarlierOnATie) {
     engine::SceneObject* self = Target("Self", {0, 0, 0}, 100, false);
