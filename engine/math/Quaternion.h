@@ -38,6 +38,13 @@ struct Quaternion {
         return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+    // The rotation whose forward (+z) points along `forward` and whose up leans to `up`. The world
+    // is left-handed (+x right, +y up, +z forward), so a positive yaw turns +z towards +x. A zero
+    // `forward` has no direction and gives the identity; an `up` parallel to `forward` is replaced
+    // by the axis least aligned with it.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Yaw, pitch and roll in degrees, each within [0, 360): the inverse of Euler.
+    Vector3 EulerAngles() const;
     static float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }

@@ -36,6 +36,19 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // Turns `current` towards `target` by at most `maxRadiansDelta` and moves its length towards the
+    // target's by at most `maxMagnitudeDelta` (negative limits count as 0). With either vector of
+    // no length it moves in a straight line instead.
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
+    // The angle between the two in degrees; 0 when either has no length.
+    static float Angle(Vector3 a, Vector3 b) {
+        const float lengths = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
+        if (lengths < 1e-15f) return 0;
+        float c = Dot(a, b) / lengths;
+        c = c < -1 ? -1 : (c > 1 ? 1 : c);
+        return std::acos(c) * 57.29577951308232f;
+    }
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
     static constexpr Vector3 Up() { return {0, 1, 0}; }
