@@ -30,7 +30,7 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
-#include "scenes/main/BalancePreview.h"
+#include "scenes/main/BarsScene.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -117,15 +117,6 @@ void BuildBoot() {
 }
 
 void BuildScreenUI(const std::filesystem::path& configDir) {
-    // The map shows through: the main camera's background is the sea.
-    engine::SceneObject* backdrop = engine::CreateCanvas("Backdrop", -10);
-    engine::SceneObject* balance = engine::CreateUIObject("Balance", backdrop, {0, 420}, {680, 140});
-    auto* label = balance->AddComponent<engine::Label>();
-    label->SetFontSize(64);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
-    balance->AddComponent<BalancePreview>()->_label = label;
-
     const quillon::UITemplateCatalog noTemplates;  // the game has no windows of its own yet
     quillon::UIManagerSettings settings;
     settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), noTemplates);
@@ -143,6 +134,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
     BuildWorld(assetDir);
+    BuildBars(assetDir);
     BuildBoot();
 }
 
