@@ -282,6 +282,12 @@ void UI_DowShow::Announce() {
     orvik::Prefstore::Save();
 }
 
+void UI_DowShow::LogPurchase(const char* what, const mpz_class& price) const {
+    const MData* data = m_Data.Get();
+    Log(std::string(what) + ": 价格" + quillon::ToDecimalString(price) + " 余额" +
+        quillon::ToDecimalString(data ? data->Money.Value() : mpz_class(0)));
+}
+
 void UI_DowShow::After(float seconds, std::function<void()> action) {
     auto wait = [](float s, std::function<void()> a) -> engine::Routine {
         co_await engine::Delay(s);
@@ -308,9 +314,8 @@ void UI_DowShow::OnClickAddCar() {
     SetAllBuyCarCost(allBuyCarCost + price);
     m_World->SpawnCar();
     data->CarsBought = data->CarsBought.Value() + 1;
-    Log("买车: 价格" + quillon::ToDecimalString(price) + " 余额" +
-        quillon::ToDecimalString(data->Money.Value()));
     Announce();
+    LogPurchase("买车", price);
     if (ShowTips* tips = showTips ? showTips.Get() : ShowTips::Instance()) tips->ShowCarTips();
     if (GuidPanel* hints = GuidPanel::Instance()) {
         if (hints->TouchAddCar_01_bool) {
@@ -363,6 +368,7 @@ void UI_DowShow::OnClickMerge() {
         cars->UpdateMyCar();
     }
     Announce();
+    LogPurchase("合成", price);
 }
 
 void UI_DowShow::OnClickUpgrade() {
@@ -373,9 +379,8 @@ void UI_DowShow::OnClickUpgrade() {
     data->UpgradesBought = data->UpgradesBought.Value() + 1;
     // After the counter: the recount and its "元/秒" label see the new base income.
     if (MyCarController* cars = MyCarController::Instance()) cars->UpdateMyCar();
-    Log("升级收益: 价格" + quillon::ToDecimalString(price) + " 余额" +
-        quillon::ToDecimalString(data->Money.Value()));
     Announce();
+    LogPurchase("升级收益", price);
 }
 
 void UI_DowShow::OnClickUnlock() {
@@ -391,9 +396,8 @@ void UI_DowShow::OnClickUnlock() {
     if (!Pay(price, "解锁地图")) return;
     world->UnlockArea();
     data->UnlocksBought = data->UnlocksBought.Value() + 1;
-    Log("解锁地图: 价格" + quillon::ToDecimalString(price) + " 余额" +
-        quillon::ToDecimalString(data->Money.Value()));
     Announce();
+    LogPurchase("解锁地图", price);
     ShowOpenedArea();
 }
 

@@ -105,6 +105,8 @@ private:
     bool Pay(const mpz_class& price, const char* what);
     // The purchase's end: every view follows the new balance and prices; the store reaches disk.
     void Announce();
+    // One line per purchase, written once the purchase is on disk.
+    void LogPurchase(const char* what, const mpz_class& price) const;
     void After(float seconds, std::function<void()> action);
     void ShowOpenedArea();
 
