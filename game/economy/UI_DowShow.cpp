@@ -9,6 +9,7 @@
 #include "game/app/configs/CoreConfig.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
+#include "game/camera/MCamera.h"
 #include "game/economy/Common.h"
 #include "game/economy/GameInitController.h"
 #include "game/economy/GuidPanel.h"
@@ -425,10 +426,15 @@ void UI_DowShow::ShowOpenedArea() {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(UnlockSound);
     };
     engine::SceneObject* lock = area ? area->LockTransform.Get() : nullptr;
-    if (lock && glideCamera)
+    MCamera* camera = m_MCamera ? m_MCamera.Get() : MCamera::Resolve();
+    if (lock && glideCamera) {
         glideCamera(lock->GetTransform().Position(), GlideZoom, GlideSeconds, true, std::move(arrived));
-    else
+    } else if (lock && camera) {
+        const engine::Vector3 at = lock->GetTransform().Position();
+        camera->MoveAndZoomSmoothlyTo({at.x, at.y}, GlideZoom, GlideSeconds, true, std::move(arrived));
+    } else {
         arrived();
+    }
 }
 
 }  // namespace tarnwick

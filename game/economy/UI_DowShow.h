@@ -28,6 +28,7 @@ namespace tarnwick {
 class CArea;
 class CContinent;
 class CoreConfig;
+class MCamera;
 class MConfig;
 class MData;
 class MWorld;
@@ -52,7 +53,8 @@ public:
     engine::Ref<UI_TopShow> topShow;
     engine::Ref<MData> m_Data;
     engine::Ref<MWorld> m_World;
-    CameraGlide glideCamera;  // none: the new area shows at once
+    engine::Ref<MCamera> m_MCamera;  // resolved when left empty; none: the new area shows at once
+    CameraGlide glideCamera;         // stands in for the camera's glide when set
     engine::Ref<engine::Button> m_AddCarBtn, m_AddAreaBtn, m_AddIncomeBtn, m_MergeBtn;
     engine::Ref<engine::Label> AddCarCost_Text, AddAreaCost_Text, InfoAddIncomeCost_Text, CarTips_Text,
         MergeCost_Text;

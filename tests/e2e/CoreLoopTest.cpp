@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHitTest.h"
 #include "game/app/managers/MData.h"
+#include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/UI_DowShow.h"
 #include "scenes/Scenes.h"
 
@@ -75,6 +76,24 @@ public:
         if (!_based) {
             _base = data->Money.Value() - data->AllMoney();
             _based = true;
+            _earnedBeforeTaps = data->AllMoney();
+        }
+        // Taps on the bare map first: each pays its coins as they land on the balance.
+        if (_taps < Taps) {
+            if (_framesSetUp % 4 == 0) {
+                engine::Input::InjectClick(MapPoint);
+                ++_taps;
+            }
+            ++_framesSetUp;
+            return;
+        }
+        if (!_tapsChecked) {
+            if (++_framesSetUp < SettleFrames + Taps * 4 + 40) return;  // the last coins land
+            const auto* tap = tarnwick::ClickAddMoneyController::Instance();
+            const mpz_class perTap = tap ? tap->ClickEarningNums() : mpz_class(1);
+            EXPECT_TRUE(tap);
+            EXPECT_GE(data->AllMoney() - _earnedBeforeTaps, Taps * perTap);
+            _tapsChecked = true;
         }
         if (_waitFrames > 0 && --_waitFrames > 0) return;
         if (_pending) {
@@ -112,6 +131,11 @@ public:
 private:
     std::vector<Purchase> _plan;
     static constexpr int SettleFrames = 80;  // 4 s
+    static constexpr int Taps = 6;
+    static constexpr engine::Vector2 MapPoint{360, 700};  // the map, clear of both bars
+    int _taps = 0;
+    bool _tapsChecked = false;
+    mpz_class _earnedBeforeTaps;
     int _framesSetUp = 0;
     std::size_t _next = 0;
     bool _pending = false, _based = false;
@@ -254,6 +278,7 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
     const auto replay = dir / "clicks.txt";
     {
         std::ofstream clicks(replay);
+        clicks << "200 360 700\n";  // a tap on the map first, as a player's
         clicks << "240 " << script.positions[0].x << ' ' << script.positions[0].y << '\n';
         clicks << "270 " << script.positions[1].x << ' ' << script.positions[1].y << '\n';
     }
