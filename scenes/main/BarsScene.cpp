@@ -38,7 +38,7 @@ using engine::Vector2;
 const Color kPanel = Color::FromHex(0xfff8eaff);
 const Color kText = Color::FromHex(0x3a2e24ff);
 const Color kMoney = Color::FromHex(0xffd23fff);
-const Color kBar = Color::FromHex(0x1b2433e0);
+const Color kBar = Color::FromHex(0x1b2433ff);
 const Color kAccent = Color::FromHex(0xff9f1cff);
 const Color kGreen = Color::FromHex(0x3bb273ff);
 const Color kWhite = Color::White();
@@ -169,10 +169,10 @@ tarnwick::UI_DowShow* BuildBottomBar(SceneObject* root, const std::filesystem::p
     bottom->m_AddAreaBtn = area.button;
     bottom->AddAreaCost_Text = area.price;
     merge.object->SetActive(false);  // offered once three cars of one grade drive
-    engine::Label* multiplier =
-        AddLabel(upgrade.object, "Multiplier", {44, 86}, {80, 30}, "x100%", 22, kGreen);
-    multiplier->SetOutline(kWhite, 2);
-    bottom->CarTips_Text = multiplier;
+    // The income multiplier as a badge on the upgrade button's corner.
+    SceneObject* badge = engine::CreateUIObject("MultiplierBadge", upgrade.object, {46, 104}, {100, 36});
+    AddPanel(badge, kGreen, 18)->SetRaycastTarget(false);
+    bottom->CarTips_Text = AddLabel(badge, "Multiplier", {0, 0}, {96, 32}, "x100%", 22, kWhite);
 
     SceneObject* full = engine::CreateUIObject("NoRoom", bar, {-180, 160}, {340, 50});
     AddPanel(full, Color::FromHex(0xd9534fff), 25);
