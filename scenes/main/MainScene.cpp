@@ -31,6 +31,7 @@
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BarsScene.h"
+#include "scenes/main/ShopsScene.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -133,6 +134,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildOperations();
     BuildManagers(configDir);
     BuildMoneyLayer(assetDir);
+    BuildShops(assetDir);
     BuildWorld(assetDir);
     BuildBars(assetDir);
     BuildBoot();

@@ -1,0 +1,50 @@
+#include "game/offline/OfflinePanel.h"
+
+#include "game/app/managers/MData.h"
+#include "game/economy/MyNumericConversion.h"
+#include "game/economy/ShowTips.h"
+#include "game/economy/SoundManager.h"
+#include "game/shops/ShopSupport.h"
+
+namespace tarnwick {
+
+void OfflinePanel::Start() {
+    if (engine::Button* b = receiveBtns.Get())
+        b->OnClick().AddListener([this] { Receive(1, "领取离线收益"); }, this);
+    if (engine::Button* b = DoublereceiveBtns.Get())
+        b->OnClick().AddListener([this] { Receive(2, "GetDoubleOffline"); }, this);
+    if (!mData) StartRoutine(ResolveData());
+}
+
+engine::Routine OfflinePanel::ResolveData() {
+    engine::Ref<MData> data = co_await MData::ResolveAsync();
+    if (!mData) mData = data;
+}
+
+void OfflinePanel::SetOfflineNums(mpz_class value) {
+    offlineNums = std::move(value);
+    _paid = false;
+    if (engine::Label* l = offlineNums_t.Get())
+        l->SetText(MyNumericConversion::ConvertNumberToString(offlineNums) + "元");
+}
+
+void OfflinePanel::OpenOrHideMyPanel(bool Show) {
+    ShowPanel(MyPanelCanvas.Get(), Show);
+}
+
+void OfflinePanel::Receive(int times, const char* eventName) {
+    PlayShopSound(SoundManager::Click);
+    ShowRewardedVideo(this, eventName, [this, times] {
+        MData* data = mData.Get();
+        // Two videos answered for one offer pay it once.
+        if (_paid || !data) return;
+        _paid = true;
+        PlayShopSound(SoundManager::Coin);
+        if (ShowTips* tips = ShowTips::Instance()) tips->PlayCoinsEffect();
+        Earn(*data, offlineNums * times);
+        Log("领取离线收益" + std::to_string(times) + "倍");
+        OpenOrHideMyPanel(false);
+    });
+}
+
+}  // namespace tarnwick

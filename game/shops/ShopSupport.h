@@ -1,0 +1,42 @@
+#pragma once
+// What every shop and reward panel of the money layer shares: showing a panel through its canvas
+// group, the button sounds, the top toast, paying and earning, the percentage text of a bonus
+// and the rewarded video that grants only when watched to the end.
+#include <gmpxx.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Behaviour;
+class CanvasGroup;
+}  // namespace engine
+
+namespace tarnwick {
+
+class MData;
+
+// Alpha 1 or 0; interactable and blocking input only when shown.
+void ShowPanel(engine::CanvasGroup* group, bool show);
+// The money layer's clip by index; silent when there is no sound player.
+void PlayShopSound(int clip);
+void ShowTopToast(const std::string& text);
+// Recomputes the tap income after a bonus or the base changed.
+void RefreshTapIncome();
+
+// A balance equal to the price buys; the debit is exact. False changes nothing.
+bool TryPay(MData& data, const mpz_class& price);
+// Income: the balance and the lifetime total.
+void Earn(MData& data, const mpz_class& amount);
+
+// "{0}%" of fraction × 100 in single precision, at most 7 significant digits (0.15 → "15%").
+std::string PercentText(float fraction);
+
+// Shows a rewarded video. `granted` runs on the main thread only when it was watched to the end
+// and `owner` still lives; every answer is reported under `eventName`. A closed video gets no
+// answer and runs nothing.
+void ShowRewardedVideo(engine::Behaviour* owner, const std::string& eventName, std::function<void()> granted);
+
+}  // namespace tarnwick

@@ -1,0 +1,11 @@
+#pragma once
+// The money layer's shops and reward panels on the main screen: the tap upgrade, income items,
+// employees, corporate assets, the ad gift (each opened from the entry column) and the offline
+// income offer, which opens by itself on return after time away.
+#include <filesystem>
+
+namespace scenes {
+
+void BuildShops(const std::filesystem::path& assetDir);
+
+}  // namespace scenes
