@@ -363,8 +363,6 @@ TEST_F(HudPanelsTest, SettingsFoldAndToggleTheSwitchesWithTheirIcons) {
 }
 
 TEST_F(HudPanelsTest, ProgressClampsAndShowsWholePercents) {
-    store->SetInt("Level", 6);
-    OpenStore();
     auto* panel = engine::SceneObject::Create("progress")->AddComponent<ExposedProgress>();
     panel->_fillImage = engine::SceneObject::Create("fill")->AddComponent<engine::Image>();
     panel->_currentLevelText = engine::SceneObject::Create("current")->AddComponent<engine::Label>();
