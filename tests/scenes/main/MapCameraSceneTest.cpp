@@ -59,6 +59,7 @@ TEST_F(MapCameraSceneTest, TheSceneCameraGlidesHomeAndTakesTapsAndDragsOnTheBare
     engine::Input::InjectClick({360, 500});
     Step(2);
     EXPECT_TRUE(world->SpeedIncreased.Value());
+    Step(45);  // the tap's coins fly to the balance and pay as they land
     EXPECT_GT(data->Money.Value(), before);
 
     const float x = camera->CamT()->Position().x;
