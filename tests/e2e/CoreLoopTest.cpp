@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -183,9 +184,13 @@ protected:
             ::_exit(127);
         }
         int status = 0;
-        bool killed = false;
+        bool killed = false, late = false;
+        const auto started = std::chrono::steady_clock::now();
         while (::waitpid(pid, &status, killWhen && !killed ? WNOHANG : 0) == 0) {
-            if (killWhen(ReadSave())) {
+            // The game's clock never runs ahead of the wall clock: before this its first autosave
+            // cannot have run, so only what a purchase flushed itself is on disk.
+            late = std::chrono::steady_clock::now() - started > std::chrono::milliseconds(9500);
+            if (killWhen(ReadSave()) || late) {
                 ::kill(pid, SIGKILL);
                 killed = true;
             }
@@ -193,7 +198,7 @@ protected:
         if (!killed) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         }
-        return killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return killed && !late && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     // What the save on disk holds now, read in one transaction beside the running game.
@@ -284,9 +289,9 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
     }
     const std::string before = Store()->GetString("Money", "");
     const std::string costBefore = Store()->GetString("AllBuyCarCost", "");
-    const bool killed = RunGame({"--replay", replay.string(), "--frames", "900"},
+    const bool killed = RunGame({"--replay", replay.string(), "--frames", "3600"},
                                 [&](const Snapshot& s) { return s.upgradesBought == upgrades + 1; });
-    ASSERT_TRUE(killed) << "the game ended before its second purchase";
+    ASSERT_TRUE(killed) << "the game ended before its purchases reached the disk";
     std::string balance;
     {
         auto store = Store();
