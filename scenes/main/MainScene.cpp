@@ -32,6 +32,11 @@
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BarsScene.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/DebugToolsView.h"
+#include "scenes/main/HostHooksView.h"
+#include "scenes/main/RankingView.h"
+#include "scenes/main/SignInView.h"
+#include "scenes/main/WheelView.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -137,6 +142,11 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildShops(assetDir);
     BuildWorld(assetDir);
     BuildBars(assetDir);
+    BuildSignIn(assetDir);
+    BuildWheel(assetDir);
+    BuildRanking(assetDir);
+    BuildHostHooks(assetDir);
+    BuildDebugTools(assetDir);
     BuildBoot();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/loopback/LoopbackService.h"
+#include "tools/loopback/RankBoard.h"
 
 int main(int argc, char** argv) {
     int port = 8765;
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [port]   (0 picks a free port)\n", argv[0]);
         return 2;
     }
+    loopback::RankBoard board;  // outlives the service that answers from it
     loopback::LoopbackService service;
+    board.Install(service);
     if (!service.Start(port)) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
         return 1;
