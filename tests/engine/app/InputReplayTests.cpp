@@ -48,17 +48,21 @@ TEST_F(ReplayTest, ReadsOneClickPerLineAndNamesTheLinesItSkips) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.txt"));
 }
 
-// Notes the frame in which the mouse went down, and where.
-class WatchesClicks : public Behaviour {
-public:
+// Notes the frame in which the mouse went down, and where, into a record that outlives the run.
+struct Seen {
     long downFrame = -1;
     Vector2 at;
+};
+
+class WatchesClicks : public Behaviour {
+public:
+    Seen* seen = nullptr;
 
 protected:
     void Update() override {
-        if (Input::GetMouseButtonDown(0) && downFrame < 0) {
-            downFrame = static_cast<long>(Time::FrameCount());
-            at = Input::MousePosition();
+        if (Input::GetMouseButtonDown(0) && seen->downFrame < 0) {
+            seen->downFrame = static_cast<long>(Time::FrameCount());
+            seen->at = Input::MousePosition();
         }
     }
 };
@@ -72,11 +76,12 @@ TEST_F(ReplayTest, TheShellFeedsEachClickInTheFrameItNames) {
     line.replay = Write("8 40 60\n").string();
     Application app(line);
     ASSERT_TRUE(app.Start());
-    auto* watch = SceneObject::Create("watch")->AddComponent<WatchesClicks>();
+    Seen seen;
+    SceneObject::Create("watch")->AddComponent<WatchesClicks>()->seen = &seen;
     const long firstFrame = static_cast<long>(Time::FrameCount());
     ASSERT_EQ(app.Run(), 0);
-    EXPECT_EQ(watch->downFrame - firstFrame - 1, 8);  // the shell counts its first frame as 0
-    EXPECT_EQ(watch->at, (Vector2{40, 60}));
+    EXPECT_EQ(seen.downFrame - firstFrame - 1, 8);  // the shell counts its first frame as 0
+    EXPECT_EQ(seen.at, (Vector2{40, 60}));
 }
 
 }  // namespace
