@@ -31,7 +31,7 @@
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
 #include "game/ui/MotionTemplates.h"
-#include "scenes/main/BalancePreview.h"
+#include "scenes/main/BarsScene.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/DebugToolsView.h"
 #include "scenes/main/HostHooksView.h"
@@ -125,15 +125,6 @@ void BuildBoot() {
 }
 
 void BuildScreenUI(const std::filesystem::path& configDir) {
-    // The map shows through: the main camera's background is the sea.
-    engine::SceneObject* backdrop = engine::CreateCanvas("Backdrop", -10);
-    engine::SceneObject* balance = engine::CreateUIObject("Balance", backdrop, {0, 420}, {680, 140});
-    auto* label = balance->AddComponent<engine::Label>();
-    label->SetFontSize(64);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
-    balance->AddComponent<BalancePreview>()->_label = label;
-
     quillon::UITemplateCatalog templates;
     tarnwick::ui::RegisterMotionTemplates(templates);
     quillon::UIManagerSettings settings;
@@ -153,6 +144,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
     BuildWorld(assetDir);
+    BuildBars(assetDir);
     BuildSignIn(assetDir);
     BuildWheel(assetDir);
     BuildSecretaryFeatures(assetDir);
