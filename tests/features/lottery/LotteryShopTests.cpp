@@ -180,7 +180,9 @@ TEST_F(LotteryTest, TenInARowDropsTheCardUnpaidAndTheSeriesCountsTenToOne) {
     bought->LotteryLines = {{10, 99, 7777}, {90, 0, 1}, {90, 0, 1}, {90, 0, 1}};
     ScratchTo(*bought, 0.3f);
     platform::AdPlugin::ScriptVideo(platform::AdScript::Reward());
+    platform::AdPlugin::ScriptVideo(platform::AdScript::Reward());
     bought->OpenCombo();
+    bought->OpenCombo();  // pressed again while the video shows: still one series
     ASSERT_TRUE(StepUntil([&] { return Cards().size() == 1 && Cards()[0]->ComboLottery; }));
     EXPECT_TRUE(Cards()[0] != bought);
     Step();  // the series card's first frame
