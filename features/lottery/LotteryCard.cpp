@@ -199,6 +199,8 @@ void LotteryCard::OpenCombo() {
 engine::Routine LotteryCard::OpenCombo_IE() {
     DestroyErasure();
     Unsubscribe();
+    // The dropped card shows its whole cover again until it closes: nothing of it is revealed.
+    if (engine::Image* mask = maskImg.Get()) mask->SetEnabled(true);
     co_await engine::Delay(0.1);
     if (LotteryPanel* panel = myLotteryPanel.Get()) panel->OpenComboLottery(Kind());
     CloseThisPanel();
