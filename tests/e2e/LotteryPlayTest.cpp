@@ -53,7 +53,7 @@ public:
                 _step = Step::Buy;
                 return;
             case Step::Buy: {
-                if (!shop->Shown() || ++_wait < 90) return;  // the coins of the last card have flown
+                if (!shop->Shown() || ++_wait < 180) return;  // the coins of the last card have flown
                 _wait = 0;
                 if (_kind == 1) Photograph("shop");
                 const engine::Ref<engine::Button> buys[] = {shop->BuyLotteryBtns_1, shop->BuyLotteryBtns_2,
