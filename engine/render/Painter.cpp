@@ -212,10 +212,12 @@ SDL_Texture* Painter::White() {
 
 SDL_Texture* Painter::Uploaded(const Texture& texture) {
     auto& u = _uploads[&texture];
-    if (u.texture && (!SameOwner(u.owner, texture) || u.version != texture.Version())) {
+    if (u.texture && (!SameOwner(u.owner, texture) || u.version != texture.Version() ||
+                      (u.edits != texture.EditSerial() && !SendChanges(u.texture, texture, u.edits, 0, 0)))) {
         SDL_DestroyTexture(u.texture);
         u.texture = nullptr;
     }
+    u.edits = texture.EditSerial();
     if (!u.texture) {
         u.texture = SDL_CreateTextureFromSurface(_renderer, texture.Surface());
         if (!u.texture) {
@@ -231,10 +233,46 @@ SDL_Texture* Painter::Uploaded(const Texture& texture) {
     return u.texture;
 }
 
+bool Painter::SendChanges(SDL_Texture* copy, const Texture& texture, std::uint64_t since, int dx, int dy) {
+    PixelRect r;
+    if (!texture.ChangedSince(since, r)) return false;
+    if (r.Empty()) return true;
+    const SDL_Surface* s = texture.Surface();
+    const auto* from = static_cast<const std::uint8_t*>(s->pixels) +
+                       std::size_t(r.y) * std::size_t(s->pitch) + std::size_t(r.x) * 4;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(copy, &format, nullptr, nullptr, nullptr) != 0) return false;
+    const SDL_Rect at{dx + r.x, dy + r.y, r.w, r.h};
+    if (format == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(copy, &at, from, s->pitch) == 0;
+    // The renderer chose its own layout for the copy; the changed part is converted to it.
+    _changeUpload.resize(std::size_t(r.w) * std::size_t(r.h) * 4);
+    if (SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGBA32, from, s->pitch, format, _changeUpload.data(),
+                          r.w * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(copy, &at, _changeUpload.data(), r.w * 4) == 0;
+}
+
+bool Painter::SendChanges(SDL_Surface* copy, const Texture& texture, std::uint64_t since) {
+    PixelRect r;
+    if (!texture.ChangedSince(since, r)) return false;
+    if (r.Empty()) return true;
+    // A copy that keeps changing is kept plain: re-encoding its runs would cost every frame.
+    SDL_SetSurfaceRLE(copy, 0);
+    SDL_Surface* source = texture.Surface();
+    SDL_Rect from{r.x, r.y, r.w, r.h};
+    SDL_Rect to{r.x, r.y, r.w, r.h};
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool ok = SDL_BlitSurface(source, &from, copy, &to) == 0;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    return ok;
+}
+
 SDL_Texture* Painter::ScaledVariant(const Texture& texture, const SDL_Rect& src, int w, int h) {
     VariantKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h};
     auto it = _variants.find(key);
-    if (it != _variants.end() && SameOwner(it->second.owner, texture)) {
+    // A scaled copy is made again after an edit; textures edited often are drawn at their size.
+    if (it != _variants.end() && SameOwner(it->second.owner, texture) &&
+        it->second.edits == texture.EditSerial()) {
         it->second.lastUsed = _frame;
         return it->second.texture;
     }
@@ -253,7 +291,8 @@ SDL_Texture* Painter::ScaledVariant(const Texture& texture, const SDL_Rect& src,
     SDL_FreeSurface(scaled);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    _variants[key] = Upload{texture.weak_from_this(), texture.Version(), t, _frame, nullptr, {}};
+    _variants[key] =
+        Upload{texture.weak_from_this(), texture.Version(), texture.EditSerial(), t, _frame, nullptr, {}};
     return t;
 }
 
@@ -355,9 +394,11 @@ void Painter::DrawTexture(const Texture& texture, Rect source, const Quad& q, Co
 Painter::Placed Painter::Atlased(const Texture& texture) {
     if (_atlas && texture.Surface()->format->format == SDL_PIXELFORMAT_RGBA32) {
         auto& u = _atlased[&texture];
-        const bool current =
-            SameOwner(u.owner, texture) && u.version == texture.Version() && _atlas->Valid(u.slot);
+        bool current = SameOwner(u.owner, texture) && u.version == texture.Version() && _atlas->Valid(u.slot);
+        if (current && u.edits != texture.EditSerial())
+            current = SendChanges(_atlas->Page(u.slot.page), texture, u.edits, u.slot.rect.x, u.slot.rect.y);
         if (current || _atlas->Place(texture.Surface(), u.slot)) {
+            u.edits = texture.EditSerial();
             u.owner = texture.weak_from_this();
             u.version = texture.Version();
             u.lastUsed = _frame;
@@ -484,8 +525,14 @@ SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src,
     DirectKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h, tint};
     auto it = _directVariants.find(key);
     if (it != _directVariants.end() && SameOwner(it->second.owner, texture)) {
-        it->second.lastUsed = _frame;
-        return it->second.surface;
+        Upload& u = it->second;
+        const bool whole = w == src.w && h == src.h && src.x == 0 && src.y == 0 && w == texture.Width() &&
+                           h == texture.Height();
+        if (u.edits == texture.EditSerial() || (whole && SendChanges(u.surface, texture, u.edits))) {
+            u.edits = texture.EditSerial();
+            u.lastUsed = _frame;
+            return u.surface;
+        }
     }
     if (it != _directVariants.end()) {
         Free(it->second);
@@ -520,6 +567,7 @@ SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src,
     Upload u;
     u.owner = texture.weak_from_this();
     u.version = texture.Version();
+    u.edits = texture.EditSerial();
     u.surface = out;
     u.lastUsed = _frame;
     _directVariants[key] = u;

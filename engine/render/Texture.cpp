@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -90,6 +92,36 @@ bool Texture::SetPixels(const std::vector<std::uint8_t>& rgba) {
         std::memcpy(static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,
                     rgba.data() + std::size_t(y) * _surface->w * 4, std::size_t(_surface->w) * 4);
     ++_version;
+    return true;
+}
+
+std::uint8_t* Texture::MutableRow(int y) {
+    if (y < 0 || y >= _surface->h) throw std::out_of_range("Texture row " + std::to_string(y));
+    return static_cast<std::uint8_t*>(_surface->pixels) + std::size_t(y) * std::size_t(_surface->pitch);
+}
+
+void Texture::MarkChanged(PixelRect changed) {
+    const int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
+    const int x1 = std::min(changed.x + changed.w, _surface->w),
+              y1 = std::min(changed.y + changed.h, _surface->h);
+    if (x1 <= x0 || y1 <= y0) return;
+    ++_editSerial;
+    _edits[_editSerial % kRememberedEdits] = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Texture::ChangedSince(std::uint64_t serial, PixelRect& out) const {
+    out = {};
+    if (serial >= _editSerial) return true;
+    if (_editSerial - serial > kRememberedEdits) return false;
+    int x0 = _surface->w, y0 = _surface->h, x1 = 0, y1 = 0;
+    for (std::uint64_t s = serial + 1; s <= _editSerial; ++s) {
+        const PixelRect& r = _edits[s % kRememberedEdits];
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pixels in memory (RGBA, 8 bits a channel), loaded from PNG, JPG or SVG assets or made at run
 // time. The renderer uploads them to its own textures on first use and again after a change.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,12 @@
 struct SDL_Surface;
 
 namespace engine {
+
+// Texture pixels, top row first.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -36,11 +43,26 @@ public:
     // Same size only; false otherwise.
     bool SetPixels(const std::vector<std::uint8_t>& rgba);
 
+    // Pixels changed in place, a region at a time (a surface painted or erased under the
+    // pointer): write into MutableRow, then report the changed rectangle. The version stays, so
+    // a renderer keeps its copy and re-sends only the rectangles changed since it last looked.
+    std::uint8_t* MutableRow(int y);
+    // Clamped to the texture; an empty rectangle is ignored.
+    void MarkChanged(PixelRect changed);
+    // Rises with every MarkChanged.
+    std::uint64_t EditSerial() const { return _editSerial; }
+    // The rectangle around every change made after `serial` (empty when none). False when the
+    // changes go back further than the texture remembers: the whole texture must be re-sent.
+    bool ChangedSince(std::uint64_t serial, PixelRect& out) const;
+
 private:
     Texture(SDL_Surface* surface, std::string name);
     SDL_Surface* _surface;
     std::string _name;
     std::uint32_t _version = 1;
+    static constexpr std::size_t kRememberedEdits = 32;
+    std::array<PixelRect, kRememberedEdits> _edits{};  // by serial modulo the length
+    std::uint64_t _editSerial = 0;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@
 #include "game/economy/SoundManager.h"
 #include "game/ui/MotionTemplates.h"
 #include "scenes/main/BarsScene.h"
+#include "scenes/main/LotteryShopEntry.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/DebugToolsView.h"
 #include "scenes/main/HostHooksView.h"
@@ -151,6 +152,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildRanking(assetDir);
     BuildHostHooks(assetDir);
     BuildDebugTools(assetDir);
+    BuildLotteryShop(assetDir);
     BuildBoot();
 }
 

@@ -81,6 +81,7 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> owner;
         std::uint32_t version = 0;
+        std::uint64_t edits = 0;  // the texture's edit serial this copy holds
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;
         SDL_Surface* surface = nullptr;  // direct-blit copies only
@@ -96,6 +97,10 @@ private:
     using DirectKey = std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int, std::uint32_t>;
 
     SDL_Texture* Uploaded(const Texture& texture);
+    // Brings a copy up to the texture's in-place edits by re-sending the changed rectangle (at
+    // `dx`, `dy` in the copy); false when only a whole new copy will do.
+    bool SendChanges(SDL_Texture* copy, const Texture& texture, std::uint64_t since, int dx, int dy);
+    bool SendChanges(SDL_Surface* copy, const Texture& texture, std::uint64_t since);
     // Through the atlas on hardware renderers when the image is small enough.
     Placed Atlased(const Texture& texture);
     SDL_Texture* ScaledVariant(const Texture& texture, const SDL_Rect& src, int w, int h);
@@ -138,6 +143,7 @@ private:
     std::vector<SDL_Vertex> _geometry;
     std::vector<int> _indices;
     std::vector<std::uint32_t> _pageUpload;
+    std::vector<std::uint8_t> _changeUpload;
     SDL_Texture* _white = nullptr;
     std::vector<Rect> _clips;
 };

@@ -1,0 +1,180 @@
+#include "features/lottery/LotteryPanel.h"
+
+#include "engine/async/Awaiters.h"
+#include "engine/ui/Toast.h"
+#include "features/lottery/LotteryCard.h"
+#include "features/lottery/LotteryPrize.h"
+#include "game/economy/MyNumericConversion.h"
+#include "game/economy/SoundManager.h"
+
+namespace features {
+
+void LotteryPanel::Start() {
+    InitLevel();
+    Init();
+    auto wire = [this](const engine::Ref<engine::Button>& ref, int kind) {
+        if (engine::Button* b = ref.Get())
+            b->OnClick().AddListener(
+                [this, kind] {
+                    PlaySound(tarnwick::SoundManager::Click);
+                    Buy(kind);
+                },
+                this);
+    };
+    wire(BuyLotteryBtns_1, 1);
+    wire(BuyLotteryBtns_2, 2);
+    wire(BuyLotteryBtns_3, 3);
+    wire(BuyLotteryBtns_4, 4);
+    if (engine::Button* close = CloseThisBnts.Get())
+        close->OnClick().AddListener(
+            [this] {
+                PlaySound(tarnwick::SoundManager::Close);
+                OpenOrHideMyPanel(false);
+            },
+            this);
+}
+
+void LotteryPanel::OpenOrHideMyPanel(bool Show) {
+    _shown = Show;
+    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
+        group->SetAlpha(Show ? 1.0f : 0.0f);
+        group->SetInteractable(Show);
+        group->SetBlocksRaycasts(Show);
+    }
+    if (!Show) return;
+    InitLevel();
+    Init();
+}
+
+mpz_class LotteryPanel::GetValueByLevel(int level) {
+    return LotteryPrize::GetValueByLevel(level);
+}
+
+mpz_class LotteryPanel::GetPrice(int level) {
+    return LotteryPrize::PriceFor(level, PriceBase[0]);
+}
+
+mpz_class LotteryPanel::GetPrice(int level, bool) {
+    return LotteryPrize::PriceFor(level, PriceBase[1]);
+}
+
+tarnwick::MData* LotteryPanel::Data() {
+    if (!mData) mData = tarnwick::MData::Resolve();
+    return mData.Get();
+}
+
+void LotteryPanel::InitLevel() {
+    tarnwick::MData* data = Data();
+    LotteryLevel_num = LotteryPrize::LevelFor(data ? data->Money.Value() : mpz_class(0));
+}
+
+void LotteryPanel::Init() {
+    Lottery1Price = GetPrice(LotteryLevel_num);
+    Lottery2Price = GetPrice(LotteryLevel_num, false);
+    Lottery3Price = GetPrice(LotteryLevel_num);
+    Lottery4Price = GetPrice(LotteryLevel_num, false);
+    const std::array<std::pair<engine::Ref<engine::Label>*, const mpz_class*>, CardKinds> labels{
+        {{&Lottery1Price_T, &Lottery1Price},
+         {&Lottery2Price_T, &Lottery2Price},
+         {&Lottery3Price_T, &Lottery3Price},
+         {&Lottery4Price_T, &Lottery4Price}}};
+    for (const auto& [label, price] : labels)
+        if (engine::Label* l = label->Get())
+            l->SetText(tarnwick::MyNumericConversion::ConvertNumberToString(*price));
+}
+
+const mpz_class& LotteryPanel::PriceOf(int kind) const {
+    switch (kind) {
+        case 1:
+            return Lottery1Price;
+        case 2:
+            return Lottery2Price;
+        case 3:
+            return Lottery3Price;
+        default:
+            return Lottery4Price;
+    }
+}
+
+LotteryCard* LotteryPanel::Buy(int kind) {
+    if (kind < 1 || kind > CardKinds) {
+        LogError("没有这种刮奖卡: " + std::to_string(kind));
+        return nullptr;
+    }
+    tarnwick::MData* data = Data();
+    if (!data) {
+        LogError("没有存档数据，不能买刮奖卡");
+        return nullptr;
+    }
+    const mpz_class price = PriceOf(kind);
+    if (data->Money.Value() < price) {
+        engine::Toast::Show("钱不够!!!", engine::ToastPosition::Top);
+        return nullptr;
+    }
+    // Made first, so a card that cannot be made costs nothing.
+    LotteryCard* card = Create(kind, false, 0);
+    if (!card) return nullptr;
+    data->Money.SetValue(data->Money.Value() - price);
+    return card;
+}
+
+LotteryCard* LotteryPanel::OpenComboLottery(int kind) {
+    return NextComboLottery(kind, LotteryCard::SeriesLength);
+}
+
+LotteryCard* LotteryPanel::NextComboLottery(int kind, int nums) {
+    if (kind < 1 || kind > CardKinds) {
+        LogError("没有这种刮奖卡: " + std::to_string(kind));
+        return nullptr;
+    }
+    LotteryCard* card = Create(kind, true, nums);
+    if (card) card->JudgeComboLottery();
+    return card;
+}
+
+LotteryCard* LotteryPanel::Create(int kind, bool series, int count) {
+    const std::array<const tarnwick::ObjectTemplatePtr*, CardKinds> templates{&Lottery_1Pre, &Lottery_2Pre,
+                                                                              &Lottery_3Pre, &Lottery_4Pre};
+    const tarnwick::ObjectTemplatePtr& pre = *templates[std::size_t(kind - 1)];
+    if (!pre || !pre->Build) {
+        LogError("刮奖卡" + std::to_string(kind) + "没有模板");
+        return nullptr;
+    }
+    engine::SceneObject* object = pre->Build();
+    LotteryCard* card = object ? object->GetComponent<LotteryCard>() : nullptr;
+    if (!card) {
+        LogError("刮奖卡" + std::to_string(kind) + "的模板没有刮奖卡组件");
+        if (object) engine::SceneObject::Destroy(object);
+        return nullptr;
+    }
+    if (engine::SceneObject* parent = ShowParentParent.Get()) object->SetParent(parent);
+    card->myLotteryPanel = this;
+    card->ComboLottery = series;
+    card->lotteryCount = count;
+    return card;
+}
+
+void LotteryPanel::AddMoney(const mpz_class& num) {
+    tarnwick::MData* data = Data();
+    if (!data) {
+        LogError("没有存档数据，奖金没有发放");
+        return;
+    }
+    data->Money.SetValue(data->Money.Value() + num);
+    data->SetAllMoney(data->AllMoney() + num);
+}
+
+void LotteryPanel::ShowCoins() {
+    if (tarnwick::CoinEffect* coins = coinEffect.Get()) coins->CoinEffectShow();
+}
+
+void LotteryPanel::PlaySound(int clip) const {
+    if (tarnwick::SoundManager* sound = tarnwick::SoundManager::Instance()) sound->PlaySound(clip);
+}
+
+engine::Routine LotteryPanel::ShowComboLottery_1_IE() {
+    co_await engine::Delay(1.0);
+    OpenComboLottery_1();
+}
+
+}  // namespace features
