@@ -31,7 +31,9 @@
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/BalancePreview.h"
+#include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/Tutorial.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -127,9 +129,10 @@ void BuildScreenUI(const std::filesystem::path& configDir) {
     label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
     balance->AddComponent<BalancePreview>()->_label = label;
 
-    const quillon::UITemplateCatalog noTemplates;  // the game has no windows of its own yet
+    quillon::UITemplateCatalog templates;
+    RegisterTutorTemplates(templates, configDir.parent_path());
     quillon::UIManagerSettings settings;
-    settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), noTemplates);
+    settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), templates);
     if (!settings.UiConfig) return;  // logged by the loader
     engine::SceneObject* canvas = engine::CreateCanvas("UI", 0);
     canvas->AddComponent<engine::CanvasGroup>();
@@ -145,6 +148,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
     BuildWorld(assetDir);
+    BuildFirstRun();
     BuildBoot();
 }
 
