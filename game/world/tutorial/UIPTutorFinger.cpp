@@ -122,14 +122,14 @@ engine::Routine UIPTutorFinger::MoveByOffset(engine::Vector2 offset, float durat
     co_await MoveAlong(target, duration);
 }
 
-engine::Routine UIPTutorFinger::Move(engine::Ref<engine::Transform> targetT, float duration,
+engine::Routine UIPTutorFinger::Move(engine::Ref<engine::SceneObject> targetT, float duration,
                                      bool movingTarget) {
     engine::Ref<UIPTutorFinger> self(this);
-    const engine::Vector2 fixed = targetT ? ScreenPointOf(targetT->Position()) : Anchored();
+    const engine::Vector2 fixed = targetT ? ScreenPointOf(targetT->GetTransform().Position()) : Anchored();
     std::function<engine::Vector2()> target = [self, targetT, fixed, movingTarget] {
         UIPTutorFinger* f = self.Get();
         if (!movingTarget || !f || !targetT) return fixed;
-        return f->ScreenPointOf(targetT->Position());
+        return f->ScreenPointOf(targetT->GetTransform().Position());
     };
     co_await MoveAlong(target, duration);
 }
@@ -140,13 +140,13 @@ engine::Routine UIPTutorFinger::MoveToWorldPos(engine::Vector3 targetWorldPos, f
     co_await MoveAlong(target, duration);
 }
 
-engine::Routine UIPTutorFinger::MoveFromTo(engine::Ref<engine::Transform> fromT,
-                                           engine::Ref<engine::Transform> toT, float duration) {
+engine::Routine UIPTutorFinger::MoveFromTo(engine::Ref<engine::SceneObject> fromT,
+                                           engine::Ref<engine::SceneObject> toT, float duration) {
     engine::Ref<UIPTutorFinger> self(this);
-    auto pointOf = [self](const engine::Ref<engine::Transform>& t) {
+    auto pointOf = [self](const engine::Ref<engine::SceneObject>& t) {
         UIPTutorFinger* f = self.Get();
         if (!f) return engine::Vector2{};
-        return t ? f->ScreenPointOf(t->Position()) : f->Anchored();
+        return t ? f->ScreenPointOf(t->GetTransform().Position()) : f->Anchored();
     };
     auto update = [self, fromT, toT, pointOf](float t) {
         if (UIPTutorFinger* f = self.Get()) f->SetAnchored(Lerp(pointOf(fromT), pointOf(toT), t));
@@ -158,14 +158,14 @@ engine::Routine UIPTutorFinger::MoveFromTo(engine::Ref<engine::Transform> fromT,
                                           done);
 }
 
-void UIPTutorFinger::AttachTo(engine::Ref<engine::Transform> targetT) {
+void UIPTutorFinger::AttachTo(engine::Ref<engine::SceneObject> targetT) {
     engine::Ref<UIPTutorFinger> self(this);
     auto follow = [](engine::Ref<UIPTutorFinger> finger,
-                     engine::Ref<engine::Transform> target) -> engine::Routine {
+                     engine::Ref<engine::SceneObject> target) -> engine::Routine {
         for (;;) {
             UIPTutorFinger* f = finger.Get();
             if (!f) co_return;
-            if (target) f->SetAnchored(f->ScreenPointOf(target->Position()));
+            if (target) f->SetAnchored(f->ScreenPointOf(target->GetTransform().Position()));
             co_await engine::NextFrame();
         }
     };

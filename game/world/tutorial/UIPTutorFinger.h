@@ -5,6 +5,7 @@
 // target. Screen-point operations convert through the map's main camera.
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -36,13 +37,13 @@ public:
     engine::Routine Move(engine::Vector2 targetPosition, float duration);
     engine::Routine MoveByOffset(engine::Vector2 offset, float duration);
     // Duration 0 places it at once; a moving target's point is taken again every frame.
-    engine::Routine Move(engine::Ref<engine::Transform> targetT, float duration, bool movingTarget);
+    engine::Routine Move(engine::Ref<engine::SceneObject> targetT, float duration, bool movingTarget);
     engine::Routine MoveToWorldPos(engine::Vector3 targetWorldPos, float duration);
     // Both ends taken again every frame; duration 0 places it at `toT` at once.
-    engine::Routine MoveFromTo(engine::Ref<engine::Transform> fromT, engine::Ref<engine::Transform> toT,
+    engine::Routine MoveFromTo(engine::Ref<engine::SceneObject> fromT, engine::Ref<engine::SceneObject> toT,
                                float duration);
     // From now on, every frame, at the target's screen point; held in FingerDisposables.
-    void AttachTo(engine::Ref<engine::Transform> targetT);
+    void AttachTo(engine::Ref<engine::SceneObject> targetT);
     void SetFingerRotation(float angle);
     // Waits `duration` seconds of real time since start-up, tested once per frame.
     engine::Routine Delay(float duration);
