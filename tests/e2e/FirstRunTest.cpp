@@ -1,0 +1,107 @@
+// The real game from an empty data folder, headless on its fixed time step: the loading scene
+// decides the province against the loopback game service (or without one), loads "MainScene" in
+// time, and the first-run chat plays until a player answers it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PrefStore.h"
+#include "game/economy/GameCGPanel.h"
+#include "game/economy/LoadingControl.h"
+#include "scenes/Scenes.h"
+#include "tools/loopback/LocationOptions.h"
+
+namespace {
+
+constexpr double TimeStep = 0.05;
+
+class FirstRunTest : public ::testing::Test {
+protected:
+    FirstRunTest() {
+        dir = std::filesystem::temp_directory_path() / ("richmerge-firstrun-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetStderr(false);
+    }
+    ~FirstRunTest() override {
+        engine::Log::SetEnabled(true);
+        engine::Log::SetStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+    // Runs the game; notes the game time at which "MainScene" became the active scene.
+    int Run(double seconds, const std::string& baseUrl) {
+        engine::CommandLine line;
+        line.headless = true;
+        line.timeStep = TimeStep;
+        line.frames = static_cast<long>(seconds / TimeStep);
+        line.dataDir = dir.string();
+        if (!baseUrl.empty()) line.settings.emplace_back("game_service.base_url", baseUrl);
+        engine::Application app(line);
+        if (!app.Start()) return -1;
+        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        long frame = 0;
+        mainSceneAt.reset();
+        engine::Engine& engine = app.GetEngine();
+        auto hook = engine.AddHook(engine::Phase::EndOfFrame, [&] {
+            ++frame;
+            if (!mainSceneAt && engine.Scenes().ActiveScene().Name() == scenes::MainSceneName)
+                mainSceneAt = frame * TimeStep;
+            // The lookup's answer comes over a real socket: give it real time while the province
+            // is open, as a phone would (the game's clock does not wait for it).
+            if (auto* control = engine.Scenes().FindFirstActiveOfType<tarnwick::LoadingControl>())
+                if (!control->Next && waitForAnswer)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+        return app.Run();
+    }
+    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
+
+    std::filesystem::path dir;
+    std::optional<double> mainSceneAt;
+    bool waitForAnswer = true;
+};
+
+TEST_F(FirstRunTest, TheServiceNamesTheProvince) {
+    loopback::LoopbackService service;
+    ASSERT_TRUE(service.Start(0));
+    service.SetReply("/rank/getlocation", loopback::ProvinceReply("广东"));
+    ASSERT_EQ(Run(6, service.BaseUrl()), 0);
+    EXPECT_EQ(service.RequestCount("/rank/getlocation"), 1u);
+    EXPECT_EQ(Store()->GetInt("MyAreaCode", -1), 14);
+    ASSERT_TRUE(mainSceneAt);
+    EXPECT_LT(*mainSceneAt, 2.0);
+    EXPECT_FALSE(Store()->HasKey("MyChatGuide"));  // nobody answered the chat
+
+    // The second start takes the stored province without asking.
+    ASSERT_EQ(Run(3, service.BaseUrl()), 0);
+    EXPECT_EQ(service.RequestCount("/rank/getlocation"), 1u);
+    EXPECT_EQ(Store()->GetInt("MyAreaCode", -1), 14);
+    service.Stop();
+}
+
+TEST_F(FirstRunTest, WithoutAServiceBeijingAtTheFirstLookAndASilentServiceAtTheTimeOut) {
+    ASSERT_EQ(Run(4, ""), 0);  // every request fails at once
+    EXPECT_EQ(Store()->GetInt("MyAreaCode", -1), 28);
+    ASSERT_TRUE(mainSceneAt);
+    EXPECT_GE(*mainSceneAt, 1.6);
+    EXPECT_LT(*mainSceneAt, 1.9);
+
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    loopback::LoopbackService service;
+    ASSERT_TRUE(service.Start(0));
+    service.SetReply("/rank/getlocation", loopback::Reply::NoAnswer());
+    waitForAnswer = false;
+    ASSERT_EQ(Run(7, service.BaseUrl()), 0);
+    EXPECT_EQ(Store()->GetInt("MyAreaCode", -1), 28);
+    ASSERT_TRUE(mainSceneAt);
+    EXPECT_GE(*mainSceneAt, 5.1);
+    EXPECT_LT(*mainSceneAt, 5.4);
+    service.Stop();
+}
+
+}  // namespace
