@@ -41,9 +41,9 @@ engine::Image* AddBox(engine::SceneObject* parent, const char* name, engine::Vec
 // The bar's track and its fill, which grows from the left.
 engine::Image* AddProgressBar(engine::SceneObject* parent) {
     constexpr engine::Vector2 position{0, -300}, size{520, 36};
-    AddBox(parent, "PgBarFrame", position, {size.x + 12, size.y + 12}, Shadow, 24);
-    AddBox(parent, "PgBarTrack", position, size, engine::Color::FromHex(0x3e444dff), 18);
-    engine::Image* fill = AddBox(parent, "PgBar", position, size, Accent, 18);
+    AddBox(parent, "PgBarFrame", position, {size.x + 12, size.y + 12}, Shadow, 8);
+    AddBox(parent, "PgBarTrack", position, size, engine::Color::FromHex(0x3e444dff), 0);
+    engine::Image* fill = AddBox(parent, "PgBar", position, size, Accent, 0);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);

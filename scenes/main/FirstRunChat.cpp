@@ -88,9 +88,11 @@ engine::SceneObject* BuildFirstRunChat() {
 
     engine::SceneObject* card =
         &AddBox(canvas, "Phone", {0, 0}, {CardWidth, CardHeight}, Card, 40)->GetSceneObject();
-    engine::Image* header = AddBox(card, "Header", {0, CardHeight / 2 - 60}, {CardWidth, 120}, Accent, 40);
-    AddText(&header->GetSceneObject(), "Name", {0, 0}, {CardWidth, 100}, 40, White, "小美");
-    AddText(card, "Since", {0, CardHeight / 2 - 160}, {CardWidth, 40}, 24, Metal, "你们已经三个月没聊天了");
+    // The header's top corners follow the phone's; its lower edge is straight.
+    AddBox(card, "Header", {0, CardHeight / 2 - 60}, {CardWidth, 120}, Accent, 40);
+    engine::Image* header = AddBox(card, "HeaderBase", {0, CardHeight / 2 - 90}, {CardWidth, 60}, Accent, 0);
+    AddText(&header->GetSceneObject(), "Name", {0, 30}, {CardWidth, 100}, 40, White, "小美");
+    AddText(card, "Since", {0, CardHeight / 2 - 150}, {CardWidth, 40}, 24, Metal, "你们已经三个月没聊天了");
     AddBox(card, "InputLine", {0, -CardHeight / 2 + 170}, {CardWidth - 60, 4}, Metal, 2);
 
     auto* chat = canvas->AddComponent<tarnwick::GameCGPanel>();

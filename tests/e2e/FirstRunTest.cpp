@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
 #include "game/economy/GameCGPanel.h"
 #include "game/economy/LoadingControl.h"
 #include "scenes/Scenes.h"
@@ -32,13 +33,16 @@ protected:
         engine::Log::SetStderr(true);
         std::filesystem::remove_all(dir);
     }
-    // Runs the game; notes the game time at which "MainScene" became the active scene.
-    int Run(double seconds, const std::string& baseUrl) {
+    // Runs the game; notes the game time at which "MainScene" became the active scene. A player,
+    // when given, acts at the end of every frame.
+    int Run(double seconds, const std::string& baseUrl, std::function<void(engine::Engine&)> player = nullptr,
+            const std::string& screenshot = "") {
         engine::CommandLine line;
         line.headless = true;
         line.timeStep = TimeStep;
         line.frames = static_cast<long>(seconds / TimeStep);
         line.dataDir = dir.string();
+        line.screenshot = screenshot;
         if (!baseUrl.empty()) line.settings.emplace_back("game_service.base_url", baseUrl);
         engine::Application app(line);
         if (!app.Start()) return -1;
@@ -55,6 +59,7 @@ protected:
             if (auto* control = engine.Scenes().FindFirstActiveOfType<tarnwick::LoadingControl>())
                 if (!control->Next && waitForAnswer)
                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (player) player(engine);
         });
         return app.Run();
     }
@@ -102,6 +107,58 @@ TEST_F(FirstRunTest, WithoutAServiceBeijingAtTheFirstLookAndASilentServiceAtTheT
     EXPECT_GE(*mainSceneAt, 5.1);
     EXPECT_LT(*mainSceneAt, 5.4);
     service.Stop();
+}
+
+// Answers the chat like a player: each reply once it has been on screen for half a second, up
+// to `replies` of them.
+class ChatPlayer {
+public:
+    explicit ChatPlayer(int replies = 3) : _replies(replies) {}
+    void operator()(engine::Engine& engine) {
+        auto* chat = engine.Scenes().FindFirstActiveOfType<tarnwick::GameCGPanel>();
+        if (!chat || _answered >= _replies) return;
+        const engine::Ref<engine::Button>* buttons[] = {&chat->MyChatBtns_1, &chat->MyChatBtns_2,
+                                                        &chat->MyChatBtns_3};
+        engine::Button* shown = buttons[_answered]->Get();
+        if (!shown || !shown->GetSceneObject().ActiveInHierarchy()) {
+            _shownFrames = 0;
+            return;
+        }
+        if (++_shownFrames < 10) return;
+        shown->Press();
+        ++_answered;
+        _shownFrames = 0;
+    }
+    int Answered() const { return _answered; }
+
+private:
+    int _replies;
+    int _answered = 0;
+    int _shownFrames = 0;
+};
+
+TEST_F(FirstRunTest, TheChatPlaysOnceAndItsEndIsStored) {
+    auto player = std::make_shared<ChatPlayer>();
+    ASSERT_EQ(Run(30, "", [player](engine::Engine& e) { (*player)(e); }), 0);
+    EXPECT_EQ(player->Answered(), 3);
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("MyChatGuide", 0), 1);
+
+    // The second start skips it: no reply is ever shown.
+    auto again = std::make_shared<ChatPlayer>();
+    ASSERT_EQ(Run(8, "", [again](engine::Engine& e) { (*again)(e); }), 0);
+    EXPECT_EQ(again->Answered(), 0);
+}
+
+// Not a check: the screenshot of the chat with its bubbles, kept as a build artifact.
+TEST_F(FirstRunTest, ScreenshotOfTheChat) {
+    const auto shot = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "firstrun_chat.png";
+    std::filesystem::create_directories(shot.parent_path());
+    auto player = std::make_shared<ChatPlayer>(1);
+    ASSERT_EQ(Run(
+                  10, "", [player](engine::Engine& e) { (*player)(e); }, shot.string()),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace
