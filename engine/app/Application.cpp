@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "engine/app/InputReplay.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -104,11 +107,14 @@ int Application::Run() {
     if (!_engine || !_backend) return 1;
     long frames = 0;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
+    std::optional<InputReplay> replay;
+    if (!_options.replay.empty()) replay = InputReplay::Load(_options.replay);  // logged when unreadable
     while (!_engine->QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents();
         if (_engine->QuitRequested()) break;
         if (_options.timeStep) _engine->Manual()->Advance(*_options.timeStep);
+        if (replay) replay->Feed(frames);
         const bool last = _options.frames && frames + 1 >= *_options.frames;
         // Headless, nobody sees a frame but the screenshot's.
         _drawThisFrame = !_backend->Headless() || (last && !_options.screenshot.empty());

@@ -39,6 +39,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             }
         } else if (arg == "--screenshot") {
             if (const char* v = needValue(i, arg)) line.screenshot = v;
+        } else if (arg == "--replay") {
+            if (const char* v = needValue(i, arg)) line.replay = v;
         } else if (arg == "--data-dir") {
             if (const char* v = needValue(i, arg)) line.dataDir = v;
         } else if (arg == "--set") {
@@ -61,7 +63,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::Usage() {
     return "usage: richmerge [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] "
-           "[--set key=value]... [--time-step SECONDS]\n";
+           "[--set key=value]... [--time-step SECONDS] [--replay FILE]\n";
 }
 
 }  // namespace engine

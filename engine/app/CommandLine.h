@@ -1,7 +1,8 @@
 #pragma once
 // The app's command line: --headless, --frames N, --screenshot FILE, --data-dir DIR,
 // --set key=value (a deployment setting), --time-step SECONDS (each frame advances the clock by
-// exactly that much; headless runs then do not wait between frames).
+// exactly that much; headless runs then do not wait between frames), --replay FILE (clicks fed
+// at given frames, see InputReplay.h).
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ struct CommandLine {
     std::optional<double> timeStep;
     std::string screenshot;
     std::string dataDir;
+    std::string replay;
     std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
     std::string error;  // set when the line could not be read

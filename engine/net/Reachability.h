@@ -1,6 +1,7 @@
 #pragma once
 // Whether the device can reach a network, as the game asks it. On the desktop it looks for a
-// network interface that is up and not the loopback; tests fake the answer for their engine.
+// network interface that is up and not the loopback, at most once a second (the answer is kept
+// in between); tests fake the answer for their engine.
 #include <optional>
 
 namespace engine {

@@ -21,6 +21,29 @@ void Modulate(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Color::ToByte(c.a));
 }
 
+constexpr std::uint32_t kNoTint = 0xFFFFFFFFu;
+
+std::uint32_t TintBytes(Color c) {
+    return std::uint32_t(Color::ToByte(c.r)) << 24 | std::uint32_t(Color::ToByte(c.g)) << 16 |
+           std::uint32_t(Color::ToByte(c.b)) << 8 | std::uint32_t(Color::ToByte(c.a));
+}
+
+// Multiplies every pixel of an ARGB8888 surface by the tint, as the renderer's colour and alpha
+// modulation does (each channel times its factor over 255, truncated).
+void BakeTint(SDL_Surface* surface, std::uint32_t tint) {
+    const std::uint32_t mr = tint >> 24, mg = (tint >> 16) & 0xFF, mb = (tint >> 8) & 0xFF, ma = tint & 0xFF;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = (p >> 24) * ma / 255, r = ((p >> 16) & 0xFF) * mr / 255;
+            const std::uint32_t g = ((p >> 8) & 0xFF) * mg / 255, b = (p & 0xFF) * mb / 255;
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+}
+
 bool SameOwner(const std::weak_ptr<const Texture>& w, const Texture& t) {
     auto live = w.lock();
     return live && live.get() == &t;
@@ -87,6 +110,8 @@ void Painter::EndFrame() {
     evict(_uploads, [](const Upload& u) { return u.owner.expired(); });
     evict(_variants, [](const Upload& u) { return u.owner.expired(); });
     evict(_directVariants, [](const Upload& u) { return u.owner.expired(); });
+    // A size or tint not asked for in this frame has to be seen twice again before it gets a copy.
+    std::erase_if(_variantsSeen, [this](const auto& entry) { return entry.second < _frame; });
     for (auto it = _atlased.begin(); it != _atlased.end();)
         it =
             (it->second.owner.expired() || it->second.lastUsed < cutoff) ? _atlased.erase(it) : std::next(it);
@@ -254,11 +279,17 @@ void Painter::DrawTexture(const Texture& texture, Rect source, const Quad& q, Co
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return;
         const bool flipped = q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y;
-        if (_direct && !flipped && w <= 4096 && h <= 4096)
-            if (SDL_Surface* v = DirectVariant(texture, src, w, h))
-                if (BlitDirect(v, Quad::FromRect(Rect(float(x0), float(y0), float(w), float(h))), color))
-                    return;
-        if ((w != src.w || h != src.h) && w <= 4096 && h <= 4096) {
+        const std::uint32_t tint = TintBytes(color);
+        const bool fits = w <= 4096 && h <= 4096;
+        if (_direct && !flipped && fits) {
+            if (Settled(DirectKey{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h, tint})) {
+                if (SDL_Surface* v = DirectVariant(texture, src, w, h, tint))
+                    if (BlitDirect(v, Quad::FromRect(Rect(float(x0), float(y0), float(w), float(h))))) return;
+            }
+            // A size or tint seen for the first time (an image being scaled or faded) takes the
+            // renderer's road: a direct copy made now might never be used again.
+        }
+        if ((w != src.w || h != src.h) && fits) {
             if (SDL_Texture* v = ScaledVariant(texture, src, w, h)) {
                 Quad snapped = q;
                 // Keep the flip the quad asks for, on pixel-exact edges.
@@ -396,8 +427,17 @@ void Painter::PopClip() {
     ApplyClip();
 }
 
-SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h) {
-    VariantKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h};
+bool Painter::Settled(const DirectKey& key) {
+    // The end of every frame forgets the tints it did not see, so one still known was asked for
+    // in the frame before or earlier in this one.
+    auto [it, inserted] = _variantsSeen.try_emplace(key, _frame);
+    it->second = _frame;
+    return !inserted;
+}
+
+SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h,
+                                    std::uint32_t tint) {
+    DirectKey key{&texture, texture.Version(), src.x, src.y, src.w, src.h, w, h, tint};
     auto it = _directVariants.find(key);
     if (it != _directVariants.end() && SameOwner(it->second.owner, texture)) {
         it->second.lastUsed = _frame;
@@ -430,6 +470,7 @@ SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src,
         SDL_FreeSurface(out);
         return nullptr;
     }
+    if (tint != kNoTint) BakeTint(out, tint);
     SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceRLE(out, 1);
     Upload u;
@@ -441,11 +482,8 @@ SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src,
     return out;
 }
 
-bool Painter::BlitDirect(SDL_Surface* surface, const Quad& q, Color color) {
-    // Modulated draws (fades, tints) take the renderer's path; they are few and short-lived.
-    if (!_direct || !surface || Color::ToByte(color.r) != 255 || Color::ToByte(color.g) != 255 ||
-        Color::ToByte(color.b) != 255 || Color::ToByte(color.a) != 255)
-        return false;
+bool Painter::BlitDirect(SDL_Surface* surface, const Quad& q) {
+    if (!_direct || !surface) return false;
     if (!(Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y)) || q.p[3].x < q.p[0].x || q.p[1].y < q.p[0].y)
         return false;
     FlushRenderer();

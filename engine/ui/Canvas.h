@@ -2,6 +2,8 @@
 // The root of a UI tree drawn over the screen. A canvas under another canvas is nested: it can be
 // switched off on its own (its subtree is neither drawn nor hit) and takes part in raycasts only
 // with its own raycaster. Root canvases draw in sorting order, then in scene order.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -19,11 +21,15 @@ public:
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor) { _scaleFactor = factor > 0 ? factor : 1; }
     bool IsRootCanvas() const;
+    // Every canvas of the running engine whose object has been active, in no order; the UI
+    // walks start from these instead of searching the whole scene.
+    static std::vector<Canvas*> All();
     // Fits a root canvas's rect to the screen at its scale factor.
     void Layout();
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     int _sortingOrder = 0;

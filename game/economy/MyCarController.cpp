@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/app/managers/MData.h"
+#include "game/economy/AddMoneyController.h"
 #include "game/economy/Common.h"
 #include "game/world/components/CCar.h"
 #include "game/world/systems/ESCarBehaviour.h"
@@ -73,6 +74,7 @@ void MyCarController::UpdateMyCar() {
     }
     Log("每秒总汽车赚" + CarIncome.get_str() + "++++++++汽车数量" + std::to_string(CarNums));
     orvik::Prefstore::SetString(Common::AllCarIncome, CarIncome.get_str());
+    if (AddMoneyController* perSecond = AddMoneyController::Instance()) perSecond->SetMyAddInfo();
 }
 
 void MyCarController::AddSpeed() {

@@ -30,7 +30,7 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/GameInitController.h"
 #include "game/economy/SoundManager.h"
-#include "scenes/main/BalancePreview.h"
+#include "scenes/main/BarsScene.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/Tutorial.h"
@@ -120,21 +120,13 @@ void BuildBoot() {
 }
 
 void BuildScreenUI(const std::filesystem::path& configDir) {
-    // The map shows through: the main camera's background is the sea.
-    engine::SceneObject* backdrop = engine::CreateCanvas("Backdrop", -10);
-    engine::SceneObject* balance = engine::CreateUIObject("Balance", backdrop, {0, 420}, {680, 140});
-    auto* label = balance->AddComponent<engine::Label>();
-    label->SetFontSize(64);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::FromRGBA8(255, 214, 90));
-    balance->AddComponent<BalancePreview>()->_label = label;
-
     quillon::UITemplateCatalog templates;
     RegisterTutorTemplates(templates, configDir.parent_path());
     quillon::UIManagerSettings settings;
     settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), templates);
     if (!settings.UiConfig) return;  // logged by the loader
-    engine::SceneObject* canvas = engine::CreateCanvas("UI", 0);
+    // The manager's windows and panels (the tutorial's finger among them) draw over the bars.
+    engine::SceneObject* canvas = engine::CreateCanvas("UI", 20);
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<quillon::UIManager>(settings);
 }
@@ -148,6 +140,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
     BuildWorld(assetDir);
+    BuildBars(assetDir);
     BuildFirstRun();
     BuildBoot();
 }

@@ -26,10 +26,11 @@ engine::Image* AddPicture(engine::SceneObject* parent, const char* name, engine:
     auto* image = object->AddComponent<engine::Image>();
     image->SetSprite(std::move(sprite));
     image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);  // the tap goes to the button under the finger
     return image;
 }
 
-// The finger's point is its tip: the glow ring is centred on it and the hand hangs below right.
+// The finger's point is its tip: the glow ring is centred on it and the hand rises above right.
 engine::SceneObject* BuildFinger(engine::SceneObject& parent, const engine::SpritePtr& hand,
                                  const engine::SpritePtr& ring) {
     engine::SceneObject* root = engine::CreateUIObject("PTutorFinger", &parent);
@@ -42,7 +43,7 @@ engine::SceneObject* BuildFinger(engine::SceneObject& parent, const engine::Spri
     auto* finger = root->AddComponent<tarnwick::UIPTutorFinger>();
     finger->_fingerRT = &tipRT;
     finger->_fingerImage1 = AddPicture(tip, "Ring", {0, 0}, {84, 84}, ring);
-    finger->_fingerImage2 = AddPicture(tip, "Hand", {42, -63}, {112, 140}, hand);
+    finger->_fingerImage2 = AddPicture(tip, "Hand", {42, 63}, {112, 140}, hand);
     root->SetActive(true);
     return root;
 }
@@ -55,6 +56,7 @@ engine::SceneObject* BuildTapText(engine::SceneObject& parent) {
     auto* image = plate->AddComponent<engine::Image>();
     image->SetColor(engine::Color::FromHex(0xfff8eaf0));
     image->SetCornerRadius(30);
+    image->SetRaycastTarget(false);  // the tap it asks for lands on the map below
     const auto addLine = [plate](const char* name, float y, float size, engine::Color color,
                                  const char* text) {
         engine::SceneObject* object = engine::CreateUIObject(name, plate, {0, y}, {540, size * 1.6f});
@@ -63,6 +65,7 @@ engine::SceneObject* BuildTapText(engine::SceneObject& parent) {
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
         label->SetColor(color);
         label->SetText(text);
+        label->SetRaycastTarget(false);
     };
     addLine("Title", 28, 40, engine::Color::FromHex(0xff9f1cff), "点一下地图！");
     addLine("Hint", -34, 28, engine::Color::FromHex(0x3a2e24ff), "每点一下，车队都会加速跑起来");

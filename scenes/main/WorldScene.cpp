@@ -2,12 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/Color.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/app/configs/CoreConfig.h"
-#include "game/economy/Common.h"
+#include "game/camera/HomeProvince.h"
 #include "game/economy/MyCarController.h"
 #include "game/world/FleetTemplates.h"
 #include "game/world/MWorld.h"
@@ -21,28 +19,11 @@
 #include "game/world/systems/ESCityView.h"
 #include "game/world/systems/ESIncomeTextBehaviour.h"
 #include "game/world/systems/ESRegionBehaviour.h"
-#include "services/storage/Prefstore.h"
+#include "scenes/main/MapCameraScene.h"
 
 namespace scenes {
 
 namespace {
-// The default province of the province table.
-constexpr int DefaultProvince = 28;
-// Half the view's height in world units: a province and its neighbours on a phone screen.
-constexpr float HomeViewSize = 5;
-
-void BuildCamera(const tarnwick::MapAsset& map, int home) {
-    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(HomeViewSize);
-    camera->SetBackgroundColor(engine::Color::FromHex(0x20344fff));  // the palette's sea
-    engine::Vector2 centre = map.cameraBounds.Center();
-    if (home >= 0 && home < static_cast<int>(map.areas.size()))
-        centre = map.areas[static_cast<std::size_t>(home)].lock;
-    object->GetTransform().SetPosition({centre.x, centre.y, -10});
-}
-
 std::vector<engine::SpritePtr> LoadCarSprites(const std::filesystem::path& assetDir,
                                               const tarnwick::CoreConfig& core) {
     std::vector<engine::SpritePtr> sprites;
@@ -65,12 +46,10 @@ void BuildWorld(const std::filesystem::path& assetDir) {
         engine::Log::Error("The game scene has no map: its map or core configuration is missing");
         return;
     }
-    int home = orvik::Prefstore::GetInt(tarnwick::Common::MyAreaCode, DefaultProvince);
-    if (home < 0 || home >= static_cast<int>(map->chooseIt.size())) home = DefaultProvince;
-    const int framed = home < static_cast<int>(map->areas.size()) ? home : DefaultProvince;
-    BuildCamera(*map, framed);
+    const int home = tarnwick::HomeProvince::Stored();
     tarnwick::CContinent* continent = tarnwick::BuildMap(
         *map, assetDir / "map", tarnwick::LoadMapPictures(assetDir), core->MapInactiveColors, home);
+    BuildMapCamera(*map, continent);
     const tarnwick::WorldCurves curves = tarnwick::WorldCurves::Authored();
 
     engine::SceneObject* worldObject = engine::SceneObject::Create("World");

@@ -9,10 +9,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/managers/ManagersContainer.h"
+#include "game/app/managers/MData.h"
 #include "game/economy/GameCGPanel.h"
 #include "game/economy/LoadingControl.h"
+#include "game/economy/UI_DowShow.h"
+#include "game/world/tutorial/UIPTutorFinger.h"
+#include "game/world/tutorial/UIPTutorText.h"
 #include "scenes/Scenes.h"
 #include "tools/loopback/LocationOptions.h"
 
@@ -150,6 +157,59 @@ TEST_F(FirstRunTest, TheChatPlaysOnceAndItsEndIsStored) {
     EXPECT_EQ(again->Answered(), 0);
 }
 
+// A new player: answers the chat, then taps wherever the finger points. When the merge step's
+// finger stays hidden for want of cars it buys one more, as the add-car hint asks; when the text
+// panel asks for a tap on the map it taps the bare map.
+class TutorialPlayer {
+public:
+    void operator()(engine::Engine& engine) {
+        chat(engine);
+        if (++_frame - _lastTap < 10) return;
+        auto* finger = engine.Scenes().FindFirstActiveOfType<tarnwick::UIPTutorFinger>();
+        auto* text = engine.Scenes().FindFirstActiveOfType<tarnwick::UIPTutorText>();
+        auto* bar = engine.Scenes().FindFirstActiveOfType<tarnwick::UI_DowShow>();
+        auto* managers = quillon::ManagersContainer::Instance();
+        auto* data = managers ? managers->Resolve<tarnwick::MData>() : nullptr;
+        if (!finger || !text || !bar || !data || chat.Answered() < 3) return;
+        fingerSeen = fingerSeen || finger->IsOpen.Value();
+        const int step = data->TutorialStepsCompleted.Value();
+        if (finger->IsOpen.Value()) {
+            Tap(finger->_fingerRT->WorldRect().Center());
+        } else if (step == 1 && data->CarsBought.Value() < 2 && bar->m_AddCarBtn) {
+            Tap(engine::RectTransform::Of(bar->m_AddCarBtn->GetSceneObject()).WorldRect().Center());
+        } else if (text->IsOpen.Value()) {
+            Tap({300, 600});  // the map, away from the bars and the entry column
+        }
+    }
+    bool fingerSeen = false;
+    ChatPlayer chat;
+
+private:
+    void Tap(engine::Vector2 at) {
+        engine::Input::InjectClick(at);
+        _lastTap = _frame;
+    }
+    long _frame = 0, _lastTap = 0;
+};
+
+TEST_F(FirstRunTest, APlayerWhoFollowsTheFingerFinishesTheTutorialAndASecondStartShowsNothing) {
+    auto player = std::make_shared<TutorialPlayer>();
+    ASSERT_EQ(Run(900, "", [player](engine::Engine& e) { (*player)(e); }), 0);
+    EXPECT_TRUE(player->fingerSeen);
+    {
+        auto store = Store();
+        EXPECT_EQ(store->GetInt("TutorialStepsCompleted", -1), 4);
+        EXPECT_GE(store->GetInt("CarsBought", 0), 2);
+        EXPECT_GE(store->GetInt("MergesBought", 0), 1);
+        EXPECT_GE(store->GetInt("UnlocksBought", 0), 1);
+        EXPECT_EQ(store->GetInt("MyChatGuide", 0), 1);
+    }
+    auto again = std::make_shared<TutorialPlayer>();
+    ASSERT_EQ(Run(20, "", [again](engine::Engine& e) { (*again)(e); }), 0);
+    EXPECT_EQ(again->chat.Answered(), 0);
+    EXPECT_FALSE(again->fingerSeen);
+}
+
 // Not a check: the screenshot of the chat with its bubbles, kept as a build artifact.
 TEST_F(FirstRunTest, ScreenshotOfTheChat) {
     const auto shot = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "firstrun_chat.png";
@@ -158,6 +218,30 @@ TEST_F(FirstRunTest, ScreenshotOfTheChat) {
     ASSERT_EQ(Run(
                   10, "", [player](engine::Engine& e) { (*player)(e); }, shot.string()),
               0);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The finger over the add-car button once the chat is answered, kept as a build artifact.
+TEST_F(FirstRunTest, ScreenshotOfTheFinger) {
+    const auto shot = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "firstrun_finger.png";
+    std::filesystem::create_directories(shot.parent_path());
+    auto player = std::make_shared<ChatPlayer>();
+    bool pointing = false;
+    ASSERT_EQ(Run(
+                  25, "",
+                  [player, &pointing](engine::Engine& e) {
+                      (*player)(e);
+                      auto* finger = e.Scenes().FindFirstActiveOfType<tarnwick::UIPTutorFinger>();
+                      auto* bar = e.Scenes().FindFirstActiveOfType<tarnwick::UI_DowShow>();
+                      if (!finger || !bar || !bar->m_AddCarBtn) return;
+                      const engine::Vector2 tip = finger->_fingerRT->WorldRect().Center();
+                      const engine::Rect button =
+                          engine::RectTransform::Of(bar->m_AddCarBtn->GetSceneObject()).WorldRect();
+                      pointing = finger->IsOpen.Value() && button.Contains(tip);
+                  },
+                  shot.string()),
+              0);
+    EXPECT_TRUE(pointing);
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

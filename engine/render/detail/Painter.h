@@ -36,10 +36,13 @@ public:
 
     SDL_Renderer* Renderer() const { return _renderer; }
     bool Software() const { return _software; }
-    // The surface the software renderer draws into. With one, unmodulated axis-aligned images are
-    // blitted straight onto it from run-length encoded copies, which skip transparent runs and
-    // copy opaque ones, and glyphs are blended onto it from the atlas in one pass; null (a
-    // window, a render target) draws everything through the renderer.
+    // The surface the software renderer draws into. With one, axis-aligned images are blitted
+    // straight onto it from run-length encoded copies, which skip transparent runs and copy
+    // opaque ones, and glyphs are blended onto it from the atlas in one pass; null (a window, a
+    // render target) draws everything through the renderer. Copies are made per drawn size and
+    // tint (baked in), once an image is drawn at that size with that tint in two frames running;
+    // an image scaled or faded anew every frame keeps going through the renderer rather than
+    // making a direct copy a frame.
     void SetDirectTarget(SDL_Surface* surface) { _direct = surface; }
     void BeginFrame(int screenWidth, int screenHeight);
     void EndFrame();
@@ -89,6 +92,8 @@ private:
         int x = 0, y = 0;
     };
     using VariantKey = std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int>;
+    // A variant's key and the tint baked into it (RGBA bytes, 0xFFFFFFFF for none).
+    using DirectKey = std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int, std::uint32_t>;
 
     SDL_Texture* Uploaded(const Texture& texture);
     // Through the atlas on hardware renderers when the image is small enough.
@@ -98,8 +103,11 @@ private:
     SDL_Texture* White();
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, Color color);
     // True when the draw went straight onto the direct target.
-    bool BlitDirect(SDL_Surface* surface, const Quad& quad, Color color);
-    SDL_Surface* DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h);
+    bool BlitDirect(SDL_Surface* surface, const Quad& quad);
+    SDL_Surface* DirectVariant(const Texture& texture, const SDL_Rect& src, int w, int h, std::uint32_t tint);
+    // True when this size and tint of an image was drawn in the previous frame too (or earlier
+    // in this one), so a copy of it will be used again.
+    bool Settled(const DirectKey& key);
     // Glyphs the direct target cannot take (rotated ones, no direct target) go as triangles.
     void GlyphsThroughRenderer(const GlyphAtlas& atlas, std::span<const GlyphDraw> glyphs);
     bool GlyphDirect(const GlyphAtlas& atlas, const GlyphDraw& glyph);
@@ -119,7 +127,8 @@ private:
     int _drawCalls = 0;
     std::unordered_map<const Texture*, Upload> _uploads;
     std::map<VariantKey, Upload> _variants;
-    std::map<VariantKey, Upload> _directVariants;
+    std::map<DirectKey, Upload> _directVariants;
+    std::map<DirectKey, std::int64_t> _variantsSeen;  // the last frame each was asked for
     SDL_Surface* _direct = nullptr;
     std::unique_ptr<TextureAtlas> _atlas;  // hardware renderers only
     std::unordered_map<const Texture*, Upload> _atlased;

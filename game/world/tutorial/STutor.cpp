@@ -5,6 +5,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/rx/Disposable.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/managers/Managers.h"
 #include "framework/core/routines/CorCol.h"
 #include "framework/ui/UIM.h"
@@ -112,9 +113,11 @@ void STutor::TapStep() {
 void STutor::SetupPromptToClick(const engine::Ref<engine::SceneObject>& button) {
     UIPTutorFinger* finger = _pFinger.Get();
     if (!finger) return;
-    if (const engine::SceneObject* target = button.Get()) {
+    if (engine::SceneObject* target = button.Get()) {
+        // A button of the canvas is placed by its layout: its centre is that of its rectangle.
+        const auto* rect = target->GetComponent<engine::RectTransform>();
         const engine::Vector3 at = target->GetTransform().Position();
-        finger->Move(engine::Vector2{at.x, at.y});
+        finger->Move(rect ? rect->WorldRect().Center() : engine::Vector2{at.x, at.y});
     } else {
         engine::Log::Warning("[STutor]: the button of this tutorial step is missing");
     }

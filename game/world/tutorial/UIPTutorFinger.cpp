@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rx/Disposable.h"
+#include "framework/core/managers/ManagersContainer.h"
 #include "framework/core/routines/CorCol.h"
+#include "game/camera/MCamera.h"
 #include "game/utilities/animation_curves/Curves.h"
 
 namespace tarnwick {
@@ -25,8 +27,15 @@ engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) {
 }  // namespace
 
 engine::Task<void> UIPTutorFinger::OnCreation() {
-    if (!_mainCamera) _mainCamera = engine::Camera::Main();
+    if (!_mainCamera) _mainCamera = MapCamera();
     co_return;
+}
+
+engine::Camera* UIPTutorFinger::MapCamera() {
+    if (quillon::ManagersContainer* managers = quillon::ManagersContainer::Instance())
+        if (MCamera* camera = managers->Resolve<MCamera>())
+            if (engine::Camera* main = camera->MainCamera()) return main;
+    return engine::Camera::Main();
 }
 
 engine::Vector2 UIPTutorFinger::Anchored() const {
@@ -39,8 +48,10 @@ void UIPTutorFinger::SetAnchored(engine::Vector2 position) {
 }
 
 void UIPTutorFinger::Move(engine::Vector2 targetPosition) {
-    if (engine::RectTransform* rt = _fingerRT.Get())
+    if (engine::RectTransform* rt = _fingerRT.Get()) {
+        rt->Sync();  // the parents' places must be current for the world point to land right
         rt->GetSceneObject().GetTransform().SetPosition({targetPosition.x, targetPosition.y, 0});
+    }
 }
 
 engine::Routine UIPTutorFinger::Scale(float targetScale, float duration) {
@@ -84,7 +95,7 @@ void UIPTutorFinger::HideFinger() {
 }
 
 engine::Vector2 UIPTutorFinger::ScreenPointOf(engine::Vector3 world) const {
-    const engine::Camera* camera = _mainCamera.Get();
+    const engine::Camera* camera = _mainCamera ? _mainCamera.Get() : MapCamera();
     const engine::RectTransform* rt = _fingerRT.Get();
     if (!camera || !rt) return Anchored();
     const engine::Vector3 viewport = camera->WorldToViewportPoint(world);

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::RectTransform> _fingerRT;
     engine::Ref<engine::Image> _fingerImage1, _fingerImage2;
     float _defaultFadeDuration = 0.5f;
-    // The camera that turns world points into screen points; the scene's main camera when unset.
+    // The camera that turns world points into screen points; the map camera's when unset.
     engine::Ref<engine::Camera> _mainCamera;
 
     // At once: the finger at the world position (x, y, 0).
@@ -57,6 +57,8 @@ protected:
     void OnHideEnd() override { FingerDisposables.Clear(); }
 
 private:
+    // The map camera's main camera, else the scene's main camera.
+    static engine::Camera* MapCamera();
     engine::Vector2 Anchored() const;
     void SetAnchored(engine::Vector2 position);
     // Moves from the current anchored position to where `target` answers, asked every step.

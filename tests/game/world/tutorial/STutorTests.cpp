@@ -80,10 +80,25 @@ protected:
         settings.StartFaded = false;
         root->AddComponent<quillon::UIManager>(settings);
 
-        engine::SceneObject* bar = engine::CreateCanvas("Bar", 1);
-        addCar = engine::CreateUIObject("AddCar", bar, {-240, -560}, {160, 120});
-        merge = engine::CreateUIObject("Merge", bar, {-80, -560}, {160, 120});
-        addArea = engine::CreateUIObject("AddArea", bar, {240, -560}, {160, 120});
+        // The buttons sit in a bar along the bottom, placed by their anchors as on the real screen.
+        engine::SceneObject* canvas = engine::CreateCanvas("Bar", 1);
+        engine::SceneObject* bar = engine::CreateUIObject("Bottom", canvas);
+        auto& barRT = engine::RectTransform::Of(*bar);
+        barRT.SetAnchors({0, 0}, {1, 0});
+        barRT.SetPivot({0.5f, 0});
+        barRT.SetSizeDelta({0, 240});
+        barRT.SetAnchoredPosition({0, 0});
+        const auto button = [bar](const char* name, float x) {
+            engine::SceneObject* object = engine::CreateUIObject(name, bar);
+            auto& rt = engine::RectTransform::Of(*object);
+            rt.SetAnchors({0, 0}, {0, 0});
+            rt.SetSizeDelta({160, 200});
+            rt.SetAnchoredPosition({x, 110});
+            return object;
+        };
+        addCar = button("AddCar", 90);
+        merge = button("Merge", 270);
+        addArea = button("AddArea", 630);
 
         auto* object = engine::SceneObject::Create("Tutorial");
         object->SetActive(false);
@@ -111,8 +126,15 @@ protected:
         Step(20);
     }
     bool FingerShown() const { return finger->IsOpen.Value(); }
-    engine::Vector3 FingerAt() const { return finger->_fingerRT->GetSceneObject().GetTransform().Position(); }
-    static engine::Vector3 At(engine::SceneObject* button) { return button->GetTransform().Position(); }
+    // Where the finger's point and a button's centre are drawn, in screen pixels.
+    engine::Vector2 FingerAt() const { return finger->_fingerRT->WorldRect().Center(); }
+    static engine::Vector2 At(engine::SceneObject* button) {
+        return engine::RectTransform::Of(*button).WorldRect().Center();
+    }
+    void ExpectFingerAt(engine::SceneObject* button) const {
+        EXPECT_NEAR(FingerAt().x, At(button).x, 0.01f);
+        EXPECT_NEAR(FingerAt().y, At(button).y, 0.01f);
+    }
     int Steps() const { return data->TutorialStepsCompleted.Value(); }
 
     tarnwick::MData* data = nullptr;
@@ -130,14 +152,14 @@ TEST_F(STutorTest, AFreshSaveWalksTheFourStepsWithTheFingerShownOnlyWhileThePric
     EXPECT_FALSE(FingerShown());
     SetMoney(SpawnCost);  // a balance equal to the price buys
     EXPECT_TRUE(FingerShown());
-    EXPECT_EQ(FingerAt(), At(addCar));
+    ExpectFingerAt(addCar);
     SetMoney(SpawnCost - 1);
     EXPECT_FALSE(FingerShown());
 
     SetMoney(1000);
     Set(data->CarsBought, 1);
     EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(FingerAt(), At(merge));
+    ExpectFingerAt(merge);
     EXPECT_FALSE(FingerShown());  // one bought car: no merge yet
     Set(data->CarsBought, 2);
     EXPECT_TRUE(FingerShown());
@@ -160,7 +182,7 @@ TEST_F(STutorTest, AFreshSaveWalksTheFourStepsWithTheFingerShownOnlyWhileThePric
     EXPECT_FALSE(text->IsOpen.Value());
     EXPECT_EQ(Steps(), 3);
     EXPECT_TRUE(FingerShown());
-    EXPECT_EQ(FingerAt(), At(addArea));
+    ExpectFingerAt(addArea);
     SetMoney(UnlockCost - 1);
     EXPECT_FALSE(FingerShown());
     SetMoney(UnlockCost);
@@ -216,7 +238,7 @@ TEST_P(STutorResumeTest, AStoredStepResumesThereAndFourOrMoreShowsNothing) {
     EXPECT_EQ(FingerShown(), c.fingerShown);
     EXPECT_EQ(text->IsOpen.Value(), c.textShown);
     if (c.fingerShown) {
-        EXPECT_EQ(FingerAt(), At(addArea));
+        ExpectFingerAt(addArea);
     }
 }
 

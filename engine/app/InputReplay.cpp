@@ -1,0 +1,43 @@
+#include "engine/app/InputReplay.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+std::optional<InputReplay> InputReplay::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("The input replay " + file.string() + " cannot be read");
+        return std::nullopt;
+    }
+    InputReplay replay;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos ||
+            line[line.find_first_not_of(" \t")] == '#')
+            continue;
+        std::istringstream fields(line);
+        Click click;
+        std::string rest;
+        if (!(fields >> click.frame >> click.position.x >> click.position.y) || click.frame < 0 ||
+            (fields >> rest)) {
+            Log::Warning("The input replay " + file.string() + " skips line " + std::to_string(number) +
+                         ": '" + line + "'");
+            continue;
+        }
+        replay._clicks.push_back(click);
+    }
+    return replay;
+}
+
+void InputReplay::Feed(long frame) {
+    for (const Click& click : _clicks)
+        if (click.frame == frame) Input::InjectClick(click.position);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "scenes/main/MapCameraScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "framework/ui/Triggerable.h"
+#include "game/camera/MCamera.h"
+#include "game/camera/WheelCatcher.h"
+#include "game/world/components/CContinent.h"
+#include "game/world/components/CRegion.h"
+#include "game/world/map/MapAsset.h"
+
+namespace scenes {
+
+namespace {
+// Below the backdrop and every window's canvas.
+constexpr int MapInputSortingOrder = -100;
+// The closest and the farthest view a pinch may reach (half the view's height in world units):
+// a few cities at the closest, most of the country at the farthest.
+constexpr float ClosestView = 2.5f;
+constexpr float FarthestView = 12;
+
+engine::Camera* BuildMainCamera(const tarnwick::MapAsset& map) {
+    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(FarthestView);
+    camera->SetBackgroundColor(engine::Color::FromHex(0x20344fff));  // the palette's sea
+    // The start glide flies in from the whole country to the last opened area.
+    const engine::Vector2 centre = map.cameraBounds.Center();
+    object->GetTransform().SetPosition({centre.x, centre.y, -20});
+    return camera;
+}
+
+engine::SceneObject* BuildInputSurface() {
+    engine::SceneObject* canvas = engine::CreateCanvas("MapInput", MapInputSortingOrder);
+    engine::SceneObject* surface = engine::CreateUIObject("MapSurface", canvas);
+    engine::RectTransform::Of(*surface).Stretch();
+    // Invisible, but a raycast target: it is what a press on the bare map hits.
+    surface->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+    surface->AddComponent<engine::EventTrigger>();
+    return surface;
+}
+}  // namespace
+
+void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent) {
+    engine::Camera* camera = BuildMainCamera(map);
+    engine::SceneObject* surface = BuildInputSurface();
+    auto* triggers = surface->AddComponent<quillon::Triggerable>();
+    auto* wheel = surface->AddComponent<tarnwick::WheelCatcher>();
+
+    engine::SceneObject* object = engine::SceneObject::Create("MCamera");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<tarnwick::MCamera>();
+    manager->_mainCamera = camera;
+    manager->_inputCatcher = triggers;
+    manager->_wheelCatcher = wheel;
+    manager->_cameraBoundsRect = map.cameraBounds;
+    manager->_minMaxZoomSize = {ClosestView, FarthestView};
+    if (continent && !continent->ChildRegions.empty()) manager->MyCRegion = continent->ChildRegions.front();
+    object->SetActive(true);
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#pragma once
+// The main camera over the map and the map camera that moves it: its bounds, zoom range and the
+// map's input surface, a full-screen UI element beneath every other canvas, so the HUD and the
+// panels take the presses that land on them.
+namespace tarnwick {
+struct MapAsset;
+class CContinent;
+}  // namespace tarnwick
+
+namespace scenes {
+
+void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent);
+
+}  // namespace scenes
