@@ -43,19 +43,25 @@ void STutor::OnStepsCompleted(int steps) {
     const MConfig* config = _mConfig.Get();
     if (!data || !config || !config->Core()) return;
     const CoreConfig& core = *config->Core();
+    // The watchers outlive this call: they hold the save data by handle.
+    const engine::Ref<MData> d = _mData;
+    const auto money = [d] { return d ? d->Money.Value() : mpz_class(0); };
+    const auto count = [d](engine::ReactiveProperty<std::int32_t> MData::*counter) {
+        return d ? (d.Get()->*counter).Value() : 0;
+    };
     switch (steps) {
         case 0:
             PurchaseStep(
-                m_AddCarBtn, [data, cost = core.SpawnCost] { return data->Money.Value() >= cost; },
-                [data] { return data->CarsBought.Value() > 0; }, data->Money, data->CarsBought);
+                m_AddCarBtn, [money, cost = core.SpawnCost] { return money() >= cost; },
+                [count] { return count(&MData::CarsBought) > 0; }, data->Money, data->CarsBought);
             break;
         case 1:
             PurchaseStep(
                 m_MergeBtn,
-                [data, cost = core.MergeCost] {
-                    return data->Money.Value() >= cost && data->CarsBought.Value() == 2;
+                [money, count, cost = core.MergeCost] {
+                    return money() >= cost && count(&MData::CarsBought) == 2;
                 },
-                [data] { return data->MergesBought.Value() > 0; }, data->Money, data->CarsBought,
+                [count] { return count(&MData::MergesBought) > 0; }, data->Money, data->CarsBought,
                 data->MergesBought);
             break;
         case 2:
@@ -63,8 +69,8 @@ void STutor::OnStepsCompleted(int steps) {
             break;
         case 3:
             PurchaseStep(
-                m_AddAreaBtn, [data, cost = core.UnlockCost] { return data->Money.Value() >= cost; },
-                [data] { return data->UnlocksBought.Value() > 0; }, data->Money, data->UnlocksBought);
+                m_AddAreaBtn, [money, cost = core.UnlockCost] { return money() >= cost; },
+                [count] { return count(&MData::UnlocksBought) > 0; }, data->Money, data->UnlocksBought);
             break;
         default:
             break;  // the tutorial is over
