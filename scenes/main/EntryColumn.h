@@ -1,7 +1,7 @@
 #pragma once
-// The column of round entry buttons along the main screen's right edge, where the shops and the
-// reward features are opened from. Entries stack downwards in the order they are added; each
-// button's click is tied to the button's own life.
+// The columns of round entry buttons along the main screen's edges, where the shops and the
+// reward features are opened from. Entries stack downwards in the order they are added, six
+// along the right edge and then along the left; each button's click is tied to its own life.
 #include <functional>
 #include <string>
 

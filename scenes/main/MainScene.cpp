@@ -33,7 +33,12 @@
 #include "scenes/main/BarsScene.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
+#include "scenes/main/DebugToolsView.h"
+#include "scenes/main/HostHooksView.h"
+#include "scenes/main/RankingView.h"
+#include "scenes/main/SignInView.h"
 #include "scenes/main/Tutorial.h"
+#include "scenes/main/WheelView.h"
 #include "scenes/main/WorldScene.h"
 
 namespace scenes {
@@ -142,6 +147,11 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildWorld(assetDir);
     BuildBars(assetDir);
     BuildFirstRun();
+    BuildSignIn(assetDir);
+    BuildWheel(assetDir);
+    BuildRanking(assetDir);
+    BuildHostHooks(assetDir);
+    BuildDebugTools(assetDir);
     BuildBoot();
 }
 

@@ -1,5 +1,7 @@
 #include "services/image/ImageLoadMgr.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -133,6 +135,22 @@ void ImageLoadMgr::LoadImageAsync(const std::optional<std::string>& url, engine:
     BeginLoad(key, *url, [target](bool ok, const std::shared_ptr<engine::Texture>& texture) {
         engine::RawImage* shown = target.Get();
         if (shown && ok && texture) shown->SetTexture(texture);
+    });
+}
+
+void ImageLoadMgr::LoadImageAsync(const std::optional<std::string>& url, engine::SpriteRenderer* renderer,
+                                  float pixelsPerUnit) {
+    if (!url || !renderer) return;
+    const std::string key = GetTaskKey(*url, *renderer);
+    if (TaskList.count(key)) return;
+    engine::Ref<engine::SpriteRenderer> target(renderer);
+    BeginLoad(key, *url, [target, pixelsPerUnit](bool ok, const std::shared_ptr<engine::Texture>& texture) {
+        engine::SpriteRenderer* shown = target.Get();
+        if (!shown || !ok || !texture) return;
+        shown->SetSprite(engine::Sprite::Create(
+            texture,
+            engine::Rect(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())),
+            {0.5f, 0.5f}, pixelsPerUnit));
     });
 }
 

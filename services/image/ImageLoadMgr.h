@@ -20,6 +20,7 @@ namespace engine {
 class Image;
 class Object;
 class RawImage;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace orvik {
@@ -38,6 +39,10 @@ public:
     void LoadImageAsync(const std::optional<std::string>& url, engine::Image* image);
     // Nothing is shown while loading; a failed load leaves the raw image as it was.
     void LoadImageAsync(const std::optional<std::string>& url, engine::RawImage* rawImage);
+    // A picture in the world (a map marker); its sprite keeps `pixelsPerUnit`'s scale. A failed
+    // load leaves the renderer as it was.
+    void LoadImageAsync(const std::optional<std::string>& url, engine::SpriteRenderer* renderer,
+                        float pixelsPerUnit = 100);
     void StopLoadImage(const std::optional<std::string>& _url, engine::Object* _image);
 
     // Signed decimal text of the URL's hash over its UTF-16 code units.

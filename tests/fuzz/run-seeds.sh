@@ -16,7 +16,7 @@ for corpus in "$root"/tests/fuzz/corpus/*/; do
   runs=30000
   [ "$name" = Store ] && runs=3000
   dict=()
-  case "$name" in Settings | InputSettings | UIConfig | Reply | MoneyText) dict=(-dict="$root/tests/fuzz/json.dict") ;; esac
+  case "$name" in Settings | InputSettings | UIConfig | Reply | MoneyText | RankBoard) dict=(-dict="$root/tests/fuzz/json.dict") ;; esac
   mkdir -p "$scratch/$name"
   echo "fuzz_$name: $runs inputs"
   if ! (cd "$scratch/$name" && "$harness" -runs="$runs" -seed=1 -timeout=20 -rss_limit_mb=2048 \

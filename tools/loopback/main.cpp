@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/loopback/LocationOptions.h"
+#include "tools/loopback/RankBoard.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
+    loopback::RankBoard board;  // outlives the service that answers from it
     loopback::LoopbackService service;
+    board.Install(service);
     if (options->location) service.SetReply("/rank/getlocation", *options->location);
     if (!service.Start(options->port)) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", options->port);

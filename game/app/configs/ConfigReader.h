@@ -52,6 +52,14 @@ void ReadValue(const ConfigJson& node, const std::string& field, quillon::Int2& 
 // [[time, value, inTangent, outTangent], ...] with at least one key.
 void ReadValue(const ConfigJson& node, const std::string& field, engine::AnimationCurve& out);
 
+// Records read themselves from an object (declared first so lists of records in any namespace
+// find it).
+template <typename T>
+requires requires(T& t, const ConfigJson& j, const std::string& f) {
+    t.ReadFrom(j, f);
+}
+void ReadValue(const ConfigJson& node, const std::string& field, T& out);
+
 template <typename T>
 void ReadValue(const ConfigJson& node, const std::string& field, std::vector<T>& out) {
     RequireField(node.is_array(), field, "should be a list");

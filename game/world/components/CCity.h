@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::SpriteRenderer> BuildingRenderer;
     // The object the city animations scale.
     engine::Ref<engine::SceneObject> BuildingRendererParent;
+    // The province champion's avatar above the building; it draws nothing until one is loaded.
+    engine::Ref<engine::SpriteRenderer> Show;
     float RoadRadius = 0;
     std::vector<engine::Vector2> RoadCurveOffsets;
     std::vector<engine::Ref<CCity>> NeighbourCities;

@@ -23,6 +23,8 @@ engine::SceneObject* CreateChild(const std::string& name, engine::SceneObject* p
 // Buildings and the lock are drawn this many picture pixels per world unit.
 constexpr float BuildingPixelsPerUnit = 320;
 constexpr float LockPixelsPerUnit = 200;
+// The champion's avatar floats this high above the city, clear of its building.
+constexpr float ChampionHeight = 0.55f;
 
 engine::SpritePtr LoadWithPivot(const std::filesystem::path& file, engine::Vector2 pivot,
                                 float pixelsPerUnit) {
@@ -107,6 +109,9 @@ CContinent* BuildMap(const MapAsset& map, const std::filesystem::path& mapDir, c
             city->BuildingRenderer =
                 AddPicture(cityObject, "Building", building, engine::Color::White(), MapLayers::Building);
             city->BuildingRendererParent = &city->BuildingRenderer->GetSceneObject();
+            city->Show =
+                AddPicture(cityObject, "Champion", nullptr, engine::Color::White(), MapLayers::Champion);
+            city->Show->GetSceneObject().GetTransform().SetLocalPosition({0, ChampionHeight, 0});
             cityObject->SetActive(false);  // a locked area shows no cities
             area->Cities.emplace_back(city);
             areaCities.push_back(city);

@@ -23,6 +23,7 @@ struct MapLayers {
     static constexpr int Fill = -3000;
     static constexpr int Building = 20;
     static constexpr int Lock = 30;
+    static constexpr int Champion = 25;
 };
 
 // The pictures of assets/sprites the map draws; missing ones are logged and left out.

@@ -1,0 +1,113 @@
+#include "features/host/ShareManager.h"
+
+#include <cstdio>
+
+#include "engine/async/Awaiters.h"
+#include "engine/ui/Toast.h"
+#include "features/host/ShowRecPre.h"
+#include "game/economy/Common.h"
+#include "services/psdk/PSDK.h"
+#include "services/storage/Prefstore.h"
+
+namespace features {
+
+using orvik::Prefstore;
+
+void ShareManager::Start() {
+    if (engine::Button* b = StartOrStopRecBtn.Get())
+        b->OnClick().AddListener([this] { OnClickBnts(); }, this);
+    if (engine::Image* image = Bnts.Get()) image->SetSprite(BtnImage[0]);
+    StartRoutine(AutoRec());
+}
+
+void ShareManager::SetRecTime(int value) {
+    recTime = value;
+    if (engine::Label* label = RecTime_T.Get()) {
+        const int shown = value < 0 ? 0 : value;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d", (shown / 60) % 100, shown % 60);
+        label->SetText(text);
+    }
+}
+
+void ShareManager::BeginRecording() {
+    if (orvik::PSDK* psdk = orvik::PSDK::Instance()) psdk->StartRec(nullptr);
+    if (engine::Image* image = Bnts.Get()) image->SetSprite(BtnImage[1]);
+    Recing = true;
+    if (engine::SceneObject* tip = ShowTimeTip.Get()) tip->SetActive(true);
+    SetRecTime(0);
+    // One clock at a time: a stop and a quick restart must not leave the old one counting.
+    if (_clock) StopRoutine(_clock);
+    _clock = StartRoutine(StartRec());
+}
+
+void ShareManager::EndRecording() {
+    if (orvik::PSDK* psdk = orvik::PSDK::Instance()) psdk->StopRec(nullptr);
+    if (engine::Image* image = Bnts.Get()) image->SetSprite(BtnImage[0]);
+    Recing = false;
+    if (engine::SceneObject* tip = ShowTimeTip.Get()) tip->SetActive(false);
+}
+
+void ShareManager::ShowPrompt(const PromptTemplate& prompt) {
+    if (!prompt) return;
+    if (ShowRecPre* shown = prompt(ShowTrans.Get())) {
+        shown->mySRPanel = mySRPanel;
+        shown->shareManager = this;
+    }
+}
+
+void ShareManager::OnClickBnts() {
+    if (!Recing) {
+        BeginRecording();
+        return;
+    }
+    EndRecording();
+    if (_clock) {
+        StopRoutine(_clock);
+        _clock.reset();
+    }
+    if (recTime <= MinimumSeconds) {
+        engine::Toast::Show("时间低于5秒");
+        return;
+    }
+    ShowPrompt(ShareTipsPre);
+}
+
+engine::Routine ShareManager::StartRec() {
+    while (Recing) {
+        co_await engine::Delay(1);
+        SetRecTime(recTime + 1);
+        if (recTime > LimitSeconds) stopRec();
+    }
+}
+
+void ShareManager::stopRec() {
+    EndRecording();
+    ShowPrompt(AutoRecing ? ShareMSTipsPre : ShareTipsPre);
+}
+
+void ShareManager::shareBntsShow() {
+    if (engine::SceneObject* buttons = ShowShareBtns.Get()) buttons->SetActive(true);
+}
+
+void ShareManager::AutoStartRecing() {
+    if (Recing || AutoRecing) return;
+    BeginRecording();
+    AutoRecing = true;
+}
+
+engine::Routine ShareManager::AutoRec() {
+    co_await engine::Delay(120);
+    if (!Prefstore::HasKey(FirstShareGame) && Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::Common::MyChatGuide))
+        AutoStartRecing();
+}
+
+engine::Routine ShareManager::AutoRec2() {
+    co_await engine::Delay(300);
+    if (!Prefstore::HasKey(FirstShareGame) && Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::Common::MyChatGuide))
+        AutoStartRecing();
+}
+
+}  // namespace features

@@ -1,0 +1,311 @@
+#include "features/wheel/TurntablePanel.h"
+
+#include <string>
+
+#include "engine/async/Awaiters.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Toast.h"
+#include "features/wheel/ProbabilityControl.h"
+#include "features/wheel/TurntableRewards.h"
+#include "game/app/managers/MData.h"
+#include "game/economy/ClickAddMoneyController.h"
+#include "game/economy/CoinEffect.h"
+#include "game/economy/MyNumericConversion.h"
+#include "game/economy/RewardedVideo.h"
+#include "game/economy/SoundManager.h"
+#include "services/storage/Prefstore.h"
+
+namespace features {
+
+using orvik::Prefstore;
+
+namespace {
+constexpr const char* kCountKey = "TurntableCount";
+constexpr const char* kTimeKey = "TurntableTime";
+constexpr const char* kLuckyKey = "TurntableLuckyCount";
+}  // namespace
+
+void TurntablePanel::Play(int clip) {
+    if (tarnwick::SoundManager* s = soundManager.Get()) s->PlaySound(clip);
+}
+
+void TurntablePanel::SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.Get()) b->GetSceneObject().SetActive(shown);
+}
+
+int TurntablePanel::TimeStampToDayOfYear(std::int64_t timeStamp) const {
+    return ToLocalDate(timeStamp, zone).dayOfYear;
+}
+
+void TurntablePanel::SetTurntableCount(int value) {
+    turntableCount = value;
+    if (engine::Label* label = ShowFreeCount.Get()) label->SetText(" 免费 " + std::to_string(value) + "/2");
+    Prefstore::SetInt(kCountKey, value);
+}
+
+void TurntablePanel::SetLuckyCount(int value) {
+    luckyCount = value;
+    if (engine::Image* meter = showLuckyPg.Get()) meter->SetFillAmount(static_cast<float>(value) * 0.05f);
+    if (engine::Label* label = ShowluckyCount.Get()) label->SetText(std::to_string(value));
+    Prefstore::SetInt(kLuckyKey, value);
+    LuckyCountShow(value);
+}
+
+void TurntablePanel::LuckyCountShow(int Value) {
+    const int shown = Value >= 20 ? 4 : Value >= 15 ? 3 : Value >= 8 ? 2 : Value >= 3 ? 1 : 0;
+    for (int i = 0; i < 4; ++i)
+        if (engine::SceneObject* mark = ShowGets[std::size_t(i)].Get()) mark->SetActive(i < shown);
+}
+
+void TurntablePanel::StoredOrFreshDay() {
+    if (Prefstore::GetInt(kTimeKey, 0) == day) {
+        // A damaged save may hold any count: the free spins stay within the day's two, the lucky
+        // count is never negative.
+        int count = Prefstore::GetInt(kCountKey, 0);
+        if (count < 0 || count > FreeSpinsPerDay) count = count < 0 ? 0 : FreeSpinsPerDay;
+        const int lucky = Prefstore::GetInt(kLuckyKey, 0);
+        SetTurntableCount(count);
+        SetLuckyCount(lucky < 0 ? 0 : lucky);
+    } else {
+        SetTurntableCount(FreeSpinsPerDay);
+        SetLuckyCount(0);
+    }
+}
+
+void TurntablePanel::Start() {
+    day = TimeStampToDayOfYear(serverTime());
+    engine::Log::Info("系统天数:" + std::to_string(day) + "，网络天数:" + std::to_string(day));
+    InitForm();
+    if (engine::Button* b = rotateBtn.Get())
+        b->OnClick().AddListener([this] { OnclikRotateTurntable(); }, this);
+    if (engine::Button* b = fiveRotateBtn.Get())
+        b->OnClick().AddListener([this] { FiverotateTurntable(); }, this);
+    if (engine::Button* b = SkipBtn.Get()) b->OnClick().AddListener([this] { skipTurntable(); }, this);
+}
+
+std::string TurntablePanel::SlotText(int slot) const {
+    if (slot == 0 || slot == 6)
+        return "金额x" + tarnwick::MyNumericConversion::ConvertNumberToString(MyRewards);
+    if (turntableConfig && slot >= 0 && slot < static_cast<int>(turntableConfig->turntableForm.size()))
+        return turntableConfig->turntableForm[std::size_t(slot)].RewardsName;
+    return "";
+}
+
+void TurntablePanel::InitForm() {
+    if (links.initData) links.initData();
+    const mpz_class gift = links.myRewardNum ? links.myRewardNum() : mpz_class(0);
+    MyRewards = gift * 60 / 100;  // integer division, as whole money
+    engine::SceneObject* wheel = TurntableGo.Get();
+    if (wheel && turntableConfig) {
+        const std::size_t slots = std::min(turntableConfig->turntableForm.size(), wheel->ChildCount());
+        for (std::size_t i = 0; i < slots; ++i) {
+            auto* slot = wheel->Child(i)->GetComponent<TurntableRewards>();
+            if (!slot) continue;
+            if (engine::Label* name = slot->MyName.Get()) name->SetText(SlotText(static_cast<int>(i)));
+            if (engine::Image* icon = slot->MyIcon.Get())
+                icon->SetSprite(
+                    engine::Sprite::Load(assetDir / turntableConfig->turntableForm[i].RewardsIcon));
+        }
+    }
+    StoredOrFreshDay();
+}
+
+void TurntablePanel::OpenOrHideMyPanel(bool Show) {
+    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
+        group->SetAlpha(Show ? 1 : 0);
+        group->SetInteractable(Show);
+        group->SetBlocksRaycasts(Show);
+    }
+    if (Show) {
+        InitTurnble();
+        return;
+    }
+    startRotation = false;
+    if (tarnwick::SoundManager* s = soundManager.Get())
+        s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
+}
+
+void TurntablePanel::InitTurnble() {
+    SetWheelAngle(0);
+    SetShown(rotateBtn, true);
+    SetShown(fiveRotateBtn, true);
+    SetShown(SkipBtn, false);
+    if (Prefstore::GetInt(kTimeKey, 0) != TimeStampToDayOfYear(serverTime())) {
+        SetTurntableCount(FreeSpinsPerDay);
+        SetLuckyCount(0);
+    }
+}
+
+void TurntablePanel::SetWheelAngle(float degrees) {
+    _angle = degrees;
+    if (engine::SceneObject* wheel = TurntableGo.Get())
+        wheel->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, degrees));
+}
+
+void TurntablePanel::Update() {
+    if (!startRotation) return;
+    float angle = _angle - nums * engine::Time::DeltaTime();
+    if (angle <= -360) angle += 360;  // one turn looks the same; keep the number small
+    SetWheelAngle(angle);
+}
+
+void TurntablePanel::OnclikRotateTurntable() {
+    Play(tarnwick::SoundManager::Click);
+    if (turntableCount <= 0) {
+        engine::Toast::Show("免费次数用完,次日刷新", engine::ToastPosition::Center);
+        return;
+    }
+    SetTurntableCount(turntableCount - 1);
+    rotateTurntable();
+}
+
+void TurntablePanel::FiverotateTurntable() {
+    Play(tarnwick::SoundManager::Click);
+    tarnwick::ShowRewardedVideo(*this, "转盘抽奖,五连抽", [this] {
+        fiveRotate = true;
+        fiveCount = SeriesSpins;
+        rotateTurntable();
+    });
+}
+
+void TurntablePanel::rotateTurntable() {
+    startRotation = true;
+    if (tarnwick::SoundManager* s = soundManager.Get()) s->PlaySound(tarnwick::SoundManager::WheelLoop, true);
+    SetShown(rotateBtn, false);
+    SetShown(fiveRotateBtn, false);
+    SetShown(SkipBtn, true);
+    if (_spinTimer) StopRoutine(_spinTimer);
+    _spinTimer = StartRoutine(startRotate());
+}
+
+engine::Routine TurntablePanel::startRotate() {
+    co_await engine::Delay(SpinSeconds);
+    if (!startRotation) co_return;
+    engine::Log::Info("自然抽奖结束");
+    StartRoutine(EndTurntable());
+}
+
+void TurntablePanel::skipTurntable() {
+    if (_spinTimer) {
+        StopRoutine(_spinTimer);
+        _spinTimer.reset();
+    }
+    engine::Log::Info("跳过动画抽奖结束");
+    fiveRotateAndSkip = fiveRotate;
+    StartRoutine(EndTurntable());
+}
+
+int TurntablePanel::ProbabilityControl() {
+    const int r = drawR ? drawR() : engine::Random::Range(0, 100);
+    const float u = drawU ? drawU() : engine::Random::Value();
+    return SlotForDraw(r, u);
+}
+
+engine::Routine TurntablePanel::EndTurntable() {
+    if (!startRotation) co_await engine::NextFrame();
+    if (tarnwick::SoundManager* s = soundManager.Get())
+        s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
+    RewardNums = ProbabilityControl();
+    startRotation = false;
+    SetWheelAngle(static_cast<float>(RewardNums) * DegreesPerSlot);
+    if (!fiveRotate) {
+        SetShown(rotateBtn, true);
+        SetShown(fiveRotateBtn, true);
+        SetShown(SkipBtn, false);
+    }
+    SetLuckyCount(luckyCount + 1);
+    Prefstore::SetInt(kTimeKey, TimeStampToDayOfYear(serverTime()));
+    ShowRewards();
+    StartRoutine(ShowLuckyReward());
+    Play(tarnwick::SoundManager::Success);
+    if (!fiveRotate) {
+        engine::Log::Info("=====EndTurntable=====跑到底了");
+        co_return;
+    }
+    fiveCount -= 1;
+    if (fiveCount <= 0) {
+        fiveRotate = false;
+        fiveRotateAndSkip = false;
+        SetShown(rotateBtn, true);
+        SetShown(fiveRotateBtn, true);
+        SetShown(SkipBtn, false);
+        co_await engine::NextFrame();
+        engine::Log::Info("=====EndTurntable=====跑到底了");
+        co_return;
+    }
+    SetShown(rotateBtn, false);
+    SetShown(fiveRotateBtn, false);
+    SetShown(SkipBtn, false);
+    co_await engine::Delay(SeriesPauseSeconds);
+    if (fiveRotateAndSkip)
+        StartRoutine(EndTurntable());
+    else
+        rotateTurntable();
+    engine::Log::Info("=====EndTurntable=====跑到底了");
+}
+
+void TurntablePanel::PayMoney(const mpz_class& amount) {
+    // The wheel's money reaches the balance only, not the lifetime total.
+    if (tarnwick::MData* data = M_Data.Get()) data->Money.SetValue(data->Money.Value() + amount);
+    if (tarnwick::CoinEffect* coins = coinEffect.Get()) coins->CoinEffectShow();
+}
+
+void TurntablePanel::ShowRewards() {
+    tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
+    switch (RewardNums) {
+        case 0:
+        case 6:
+            PayMoney(MyRewards);
+            break;
+        case 1:
+        case 7:
+            if (tap) tap->StartSign_StartAutoClick(120);
+            break;
+        case 2:
+        case 8:
+            PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0));
+            break;
+        case 3:
+        case 9:
+            if (tap) tap->TurntableAddConnector();
+            break;
+        case 4:
+        case 10:
+            if (tap) tap->StartSign_StartDoubleGetMoeny(120);
+            break;
+        default:
+            break;
+    }
+    engine::Toast::Show("恭喜你获得" + SlotText(RewardNums), engine::ToastPosition::Center);
+}
+
+engine::Routine TurntablePanel::ShowLuckyReward() {
+    co_await engine::Delay(1);
+    tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
+    switch (luckyCount) {
+        case 3:
+            if (tap) tap->StartSign_StartAutoClick(120);
+            engine::Toast::Show("幸运值奖励:自动点击", engine::ToastPosition::Center);
+            break;
+        case 8:
+            PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0));
+            engine::Toast::Show("幸运值奖励:巨额财富", engine::ToastPosition::Center);
+            break;
+        case 15:
+            if (tap) tap->StartSign_StartDoubleGetMoeny(120);
+            engine::Toast::Show("幸运值奖励:双倍收益", engine::ToastPosition::Center);
+            break;
+        case 20:
+            if (links.TurntableGetMS) links.TurntableGetMS(13);
+            engine::Toast::Show("幸运值奖励:极品秘书", engine::ToastPosition::Center);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace features
