@@ -33,11 +33,13 @@
 #include "game/ui/MotionTemplates.h"
 #include "scenes/main/BarsScene.h"
 #include "scenes/main/LotteryShopEntry.h"
+#include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/DebugToolsView.h"
 #include "scenes/main/HostHooksView.h"
 #include "scenes/main/RankingView.h"
 #include "scenes/main/SignInView.h"
+#include "scenes/main/Tutorial.h"
 #include "scenes/main/WheelView.h"
 #include "scenes/main/SecretaryFeatures.h"
 #include "scenes/main/WorldScene.h"
@@ -128,10 +130,12 @@ void BuildBoot() {
 void BuildScreenUI(const std::filesystem::path& configDir) {
     quillon::UITemplateCatalog templates;
     tarnwick::ui::RegisterMotionTemplates(templates);
+    RegisterTutorTemplates(templates, configDir.parent_path());
     quillon::UIManagerSettings settings;
     settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), templates);
     if (!settings.UiConfig) return;  // logged by the loader
-    engine::SceneObject* canvas = engine::CreateCanvas("UI", 0);
+    // The manager's windows and panels (the tutorial's finger among them) draw over the bars.
+    engine::SceneObject* canvas = engine::CreateCanvas("UI", 20);
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<quillon::UIManager>(settings);
 }
@@ -146,6 +150,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildShops(assetDir);
     BuildWorld(assetDir);
     BuildBars(assetDir);
+    BuildFirstRun();
     BuildSignIn(assetDir);
     BuildWheel(assetDir);
     BuildSecretaryFeatures(assetDir);

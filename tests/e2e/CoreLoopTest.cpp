@@ -247,6 +247,11 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
          [](UI_DowShow& b) { return b.UnlockPrice().Value().get_si(); }},
     });
     {
+        auto store = Store();  // the first-run chat, played before, would keep the taps
+        store->SetInt("MyChatGuide", 1);
+        store->Save();
+    }
+    {
         engine::CommandLine line;
         line.headless = true;
         line.timeStep = 0.05;

@@ -44,7 +44,8 @@ protected:
 TEST_F(GameBootTest, TenMinutesOfPlayAreCountedAndSavedOnQuit) {
     engine::LogCapture log;
     const std::string shot = (dir / "main.png").string();
-    ASSERT_EQ(Run(601, shot), 0);  // the counter starts a few frames into the run
+    // The counter starts with the game scene, which the loading scene asks for 1.6 s into the run.
+    ASSERT_EQ(Run(603, shot), 0);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Configs]"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "is not stated"));
     auto store = Store();

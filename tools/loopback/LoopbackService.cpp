@@ -207,6 +207,9 @@ Reply LoopbackService::BuiltIn(const RecordedRequest& request) const {
     }
     if (request.path == "/common/ggc") return Reply::Json(R"({"status":1,"data":{"cf":{"rv":0},"vs":""}})");
     if (request.path == "/analysis/event") return Reply::Json(R"({"status":1,"data":null})");
+    if (request.path == "/rank/getlocation")
+        return Reply::Json(
+            R"({"status":1,"data":{"userid":"","name":"","avatar":"","province":"北京","city":""}})");
     return Reply::Json(R"({"status":0,"data":null})", 404);
 }
 

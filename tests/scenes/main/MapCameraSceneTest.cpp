@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(MapCameraSceneTest, TheSceneCameraGlidesHomeAndTakesTapsAndDragsOnTheBareMapOnly) {
+    store->SetInt("MyChatGuide", 1);  // the first-run chat, played before, would keep the taps
     scenes::RegisterScenes(engine.Scenes(), RICH_ASSET_DIR, {});
     for (int i = 0; i < 120 && !tarnwick::AppCore::AppInitialized().Value(); ++i) Step();
     ASSERT_TRUE(tarnwick::AppCore::AppInitialized().Value());
