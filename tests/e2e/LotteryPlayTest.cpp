@@ -20,6 +20,8 @@
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPanel.h"
 #include "game/app/managers/MData.h"
+#include "game/economy/AddMoneyController.h"
+#include "game/world/systems/ESCarBehaviour.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -45,7 +47,16 @@ public:
         const mpz_class money = data->Money.Value(), total = data->AllMoney();
         switch (_step) {
             case Step::OpenShop:
-                if (!_entry) _entry = FindEntry();
+                if (!_entry) {
+                    _entry = FindEntry();
+                    // The bar recounts the car income from the upgrades at start, so the one car's
+                    // trips would pay: the fleet and the per-second income stand still while the
+                    // cards' payments are checked alone.
+                    if (auto* income = tarnwick::AddMoneyController::Instance()) income->SetEnabled(false);
+                    if (auto* fleet =
+                            _app.GetEngine().Scenes().FindFirstActiveOfType<tarnwick::ESCarBehaviour>())
+                        fleet->SetEnabled(false);
+                }
                 if (!_entry) return;
                 // The loading scene's cover goes first.
                 if (engine::RaycastUI(Centre(_entry.Get())).Get() != &_entry->GetSceneObject()) return;
@@ -185,6 +196,10 @@ protected:
         // Nothing else earns: no income per second, and the one car's trips pay nothing.
         store->SetString("MyInfo_AddMoeny", "0");
         store->SetString("CarIncome", "0");
+        // nor a press that reaches the map while a card opens or closes
+        store->SetString("MyInfo_PsClickAddMoeny", "0");
+        store->SetString("MyInfo_ClickAddMoeny", "0");
+        store->SetInt("MyChatGuide", 1);  // the first-run chat, played before, would keep the taps
         store->Save();
     }
     ~LotteryPlayTest() override {

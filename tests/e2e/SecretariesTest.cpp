@@ -101,6 +101,7 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
         store->SetInt("AreasOpened", 12);
         store->SetInt("MyChatGuide", 1);
         store->SetInt("MyTouchAddCarGuide", 1);
+        store->SetInt("MySignIn_CheckNums", 7);  // no sign-in due: its panel would open over the screen
         store->Save();
     }
     mpz_class price, balanceBefore, incomeBefore, balanceAfter, incomeAfter;
