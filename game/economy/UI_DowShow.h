@@ -27,7 +27,7 @@ namespace tarnwick {
 
 class CArea;
 class CContinent;
-class CoreConfig;
+struct CoreConfig;
 class MCamera;
 class MConfig;
 class MData;
