@@ -32,6 +32,7 @@
 #include "game/economy/SoundManager.h"
 #include "game/ui/MotionTemplates.h"
 #include "scenes/main/BarsScene.h"
+#include "scenes/main/BoostButtonsView.h"
 #include "scenes/main/LotteryShopEntry.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
@@ -150,6 +151,7 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildShops(assetDir);
     BuildWorld(assetDir);
     BuildBars(assetDir);
+    BuildBoostButtons(assetDir);
     BuildFirstRun();
     BuildSignIn(assetDir);
     BuildWheel(assetDir);

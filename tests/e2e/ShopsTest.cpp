@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "e2e/support/RewardedVideoViewer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -21,7 +22,6 @@
 #include "game/shops/RecruitmentPanel.h"
 #include "game/shops/TasksPanel.h"
 #include "game/shops/UpgradeInfoPanel.h"
-#include "platform/ads/AdOverlay.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -81,29 +81,29 @@ protected:
     struct Claim {
         mpz_class offered, before, after;
         bool stillShown = false;
+        int videos = 0;
     };
-    // Presses the once or double button as soon as the offer shows and lets the desktop video
-    // play to its end, or closes it `closeAt` seconds after the press.
+    // Presses the once or double button as soon as the offer shows; the player in front of the
+    // game's video overlay watches the video to its end, or closes it `closeAt` seconds after it
+    // appeared.
     Claim ClaimOffline(bool doubled, double closeAt = -1) {
         Claim claim;
         bool pressed = false;
-        double pressedAt = 0;
-        engine::Ref<platform::AdOverlay> overlay;
-        Run(40, [&](double t) {
+        auto viewer = closeAt >= 0 ? e2e::RewardedVideoViewer::CloseAfter(closeAt)
+                                   : e2e::RewardedVideoViewer::WatchToTheEnd();
+        Run(40, [&](double) {
             auto* panel = Find<tarnwick::OfflinePanel>();
-            if (closeAt >= 0 && !overlay && t > 0) overlay = platform::AdOverlay::Create();
             if (!pressed && Shown(panel->MyPanelCanvas)) {
                 pressed = true;
-                pressedAt = t;
                 claim.offered = panel->OfflineNums();
                 claim.before = MData()->Money.Value();
                 (doubled ? panel->DoublereceiveBtns : panel->receiveBtns)->Press();
             }
-            if (pressed && closeAt >= 0 && overlay && overlay->Showing() && t - pressedAt >= closeAt)
-                overlay->CloseButton()->Press();
+            viewer.Frame();
             claim.after = MData()->Money.Value();
             claim.stillShown = Shown(panel->MyPanelCanvas);
         });
+        claim.videos = viewer.Seen();
         return claim;
     }
     static tarnwick::MData* MData() { return Find<tarnwick::MData>(); }
@@ -114,6 +114,7 @@ protected:
 TEST_F(ShopsGameTest, TenHoursAwayOfferTheCappedIncomePaidOnceAfterTheWholeVideo) {
     PrepareAbsence();
     Claim claim = ClaimOffline(false);
+    EXPECT_EQ(claim.videos, 1);
     EXPECT_EQ(claim.offered, 7200 * 50);
     EXPECT_FALSE(claim.stillShown);
     // The offer, plus what the game earned in the seconds the video played.
@@ -135,6 +136,7 @@ TEST_F(ShopsGameTest, TheDoubleButtonPaysTwiceTheOffer) {
 TEST_F(ShopsGameTest, AVideoClosedEarlyPaysNothingAndKeepsTheOffer) {
     PrepareAbsence();
     Claim claim = ClaimOffline(false, 3);
+    EXPECT_EQ(claim.videos, 1);
     EXPECT_EQ(claim.offered, 360000);
     EXPECT_TRUE(claim.stillShown);
     EXPECT_LT(claim.after - claim.before, 5000);  // only the game's own income
