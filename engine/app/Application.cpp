@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <optional>
-
-#include "engine/app/InputReplay.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -46,6 +43,11 @@ Application::~Application() {
 }
 
 bool Application::Start() {
+    // A run asked to play clicks it cannot read would prove nothing: it does not start at all.
+    if (!_options.replay.empty()) {
+        _replay = InputReplay::Load(_options.replay);  // logged when unreadable
+        if (!_replay) return false;
+    }
     Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (_options.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(flags) != 0 && !_options.headless) {
         Log::Warning(std::string("No display (") + SDL_GetError() + "); running headless");
@@ -107,14 +109,12 @@ int Application::Run() {
     if (!_engine || !_backend) return 1;
     long frames = 0;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    std::optional<InputReplay> replay;
-    if (!_options.replay.empty()) replay = InputReplay::Load(_options.replay);  // logged when unreadable
     while (!_engine->QuitRequested()) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         PumpEvents();
         if (_engine->QuitRequested()) break;
         if (_options.timeStep) _engine->Manual()->Advance(*_options.timeStep);
-        if (replay) replay->Feed(frames);
+        if (_replay) _replay->Feed(frames);
         const bool last = _options.frames && frames + 1 >= *_options.frames;
         // Headless, nobody sees a frame but the screenshot's.
         _drawThisFrame = !_backend->Headless() || (last && !_options.screenshot.empty());

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/InputReplay.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -27,7 +29,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Opens the store and the output; false (logged) when nothing can be shown at all.
+    // Opens the store and the output; false (logged) when nothing can be shown at all or the
+    // command line's replay cannot be read.
     bool Start();
     // Runs until quit (or the frame count of the command line); answers the exit code.
     int Run();
@@ -60,6 +63,7 @@ private:
     Engine::HookHandle _pauseSave;
     Engine::HookHandle _quitSave;
     Engine::HookHandle _draw;
+    std::optional<InputReplay> _replay;
     int _targetFrameRate = 60;
     bool _sdlStarted = false;
     bool _shutDown = false;

@@ -60,12 +60,16 @@ void OfflineManager::Start() {
     const AddMoneyController* income = AddMoneyController::Instance();
     if (!departure || away <= MinTime || !income || income->EarningsSecondNums() <= 0) return;
 
-    StartRoutine(OfferLater(OfflineAmount(OfflineTimeNums, income->EarningsSecondNums(), AllOffLineGain())));
+    StartRoutine(OfferLater());
     WriteDepartureTime(now);
 }
 
-engine::Routine OfflineManager::OfferLater(mpz_class amount) {
+engine::Routine OfflineManager::OfferLater() {
     co_await engine::Delay(OfferDelay);
+    // Read when the offer opens: a secretary bought or an income raised meanwhile counts.
+    const AddMoneyController* income = AddMoneyController::Instance();
+    if (!income) co_return;
+    const mpz_class amount = OfflineAmount(OfflineTimeNums, income->EarningsSecondNums(), AllOffLineGain());
     Log("离线时间" + std::to_string(OfflineTimeNums) + "秒，离线收益" + quillon::ToDecimalString(amount));
     if (OfflinePanel* panel = MyOfflinePanel.Get()) {
         panel->SetOfflineNums(amount);

@@ -43,7 +43,7 @@ protected:
 
 private:
     engine::Routine StoreDepartureEveryMinute();
-    engine::Routine OfferLater(mpz_class amount);
+    engine::Routine OfferLater();
 };
 
 }  // namespace tarnwick

@@ -64,6 +64,14 @@ PSDK* PSDK::Init(const PDict& data) {
     });
 }
 
+PSDK* PSDK::InitWith(std::unique_ptr<IPSDK> implementation) {
+    return Slot::FindOrMake([&implementation] {
+        auto facade = std::make_unique<PSDK>();
+        facade->_PSDKImp = std::move(implementation);
+        return facade;
+    });
+}
+
 PSDK* PSDK::Instance() {
     return Slot::Find();
 }

@@ -17,6 +17,9 @@ public:
 
     // Builds the facade and its implementation on the first call; later calls return it unchanged.
     static PSDK* Init(const PDict& data);
+    // As Init, over an implementation the caller brings (another host's, or a scripted one in
+    // tests); an existing facade is kept and `implementation` dropped.
+    static PSDK* InitWith(std::unique_ptr<IPSDK> implementation);
     // Null before Init.
     static PSDK* Instance();
 

@@ -99,6 +99,40 @@ TEST_F(SignInTest, AClaimIsDueOncePerLocalDayAndAgainAfterWholeWeeks) {
     EXPECT_FALSE(store->HasKey("MySignIn_Reward3"));
 }
 
+TEST_F(SignInTest, AClaimStoresTodaysWeekdaySoItIsNotDueAgainThatDay) {
+    store->SetInt("MySignIn_CheckNums", 1);
+    store->SetInt("MySignIn_DayNums", 0);  // claimed on the Sunday before
+    store->SetInt("MySignIn_CheckTimes", static_cast<std::int32_t>(kSundayNoon));
+    now = kSundayNoon + kDay;  // Monday noon
+    Build();
+    ASSERT_TRUE(panel->TodayRevive);
+    claim->Press();
+    EXPECT_EQ(store->GetInt("MySignIn_DayNums", -1), 1);
+    now += 10;
+    panel->JudgeTodayRevive();
+    EXPECT_FALSE(panel->TodayRevive);
+    EXPECT_EQ(panel->Check_ins(), 2);
+}
+
+TEST_F(SignInTest, OnTheSameWeekdayAClaimIsDueFrom172801SecondsOn) {
+    struct Case {
+        std::int64_t sinceClaim;
+        bool due;
+    };
+    for (const Case c : {Case{172800, false}, Case{172801, true}, Case{604800, true}}) {
+        SCOPED_TRACE(c.sinceClaim);
+        now = kSundayNoon;
+        store->SetInt("MySignIn_CheckNums", 3);
+        store->SetInt("MySignIn_DayNums", 0);  // Sunday, as today
+        store->SetInt("MySignIn_CheckTimes", static_cast<std::int32_t>(now - c.sinceClaim));
+        Build();
+        EXPECT_EQ(panel->TodayRevive, c.due);
+        EXPECT_EQ(shown[0]->ActiveSelf(), c.due);
+        engine::SceneObject::Destroy(&panel->GetSceneObject());
+        Step();
+    }
+}
+
 TEST_F(SignInTest, EachDayPaysItsRewardAndSevenClaimsEndTheSignIn) {
     now = kSundayNoon;
     Build();

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toast.h"
 #include "features/RewardFixture.h"
@@ -118,6 +121,29 @@ TEST_F(WheelTest, AFreeSpinTurnsForItsTimeThenLandsOnTheDrawnSlotAndPaysIt) {
     EXPECT_EQ(store->GetInt("TurntableTime", 0), 361);
     EXPECT_EQ(engine::Toast::Current()->Text(), "恭喜你获得" + SlotCaption(6));
     EXPECT_TRUE(spin->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(WheelTest, TheRealDrawFollowsTheOddsTable) {
+    now = kSundayNoon;
+    Build();
+    panel->drawR = nullptr;  // the game's own random source, seeded for a repeatable tally
+    panel->drawU = nullptr;
+    engine::Random::InitState(20270104);
+    constexpr int Draws = 40000;
+    std::array<int, 12> tally{};
+    for (int i = 0; i < Draws; ++i) {
+        const int slot = panel->ProbabilityControl();
+        ASSERT_GE(slot, 0);
+        ASSERT_LT(slot, 12);
+        ++tally[std::size_t(slot)];
+    }
+    // Percent per slot; a pair shares its row of the table half and half.
+    const std::array<double, 12> odds = {30, 10, 5, 2.5, 2.5, 0, 30, 10, 5, 2.5, 2.5, 0};
+    for (std::size_t slot = 0; slot < 12; ++slot) {
+        const double p = odds[slot] / 100, expected = Draws * p;
+        const double spread = 5 * std::sqrt(Draws * p * (1 - p));  // five standard deviations
+        EXPECT_NEAR(tally[slot], expected, spread) << "slot " << slot;
+    }
 }
 
 TEST_F(WheelTest, TheThirdFreeSpinOfADayIsRefusedAndANewDayGivesTwoAgain) {

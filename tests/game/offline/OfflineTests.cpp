@@ -73,6 +73,17 @@ TEST_F(OfflineTest, AnAbsenceIsOfferedWithinItsLimitsTwoSecondsAfterStart) {
     }
 }
 
+TEST_F(OfflineTest, TheOfferWaitsTwoSecondsAndTakesTheBonusOfThatMoment) {
+    store->SetString("DepartureTime", std::to_string(kNow - 600));
+    Start("50");
+    Run(1);
+    OfflineManager::SetAllOffLineGain(0.25f);  // a secretary bought while the offer waits
+    Run(0.9);
+    EXPECT_EQ(panel->OfflineNums(), 0);  // not offered before its 2 s
+    Run(0.2);
+    EXPECT_EQ(panel->OfflineNums(), 37500);  // 600 x 50 x 125 / 100, not the 30000 of the start
+}
+
 TEST_F(OfflineTest, AnOfferPaysOnlyAfterAWatchedVideoAndOnlyOnce) {
     BootData();
     panel = AddManager<tarnwick::OfflinePanel>("Offline", [&](tarnwick::OfflinePanel& p) {

@@ -85,6 +85,30 @@ TEST_F(CorporateAssetsTest, BuyAllSkipsWhatTheBalanceCannotCoverAndThenSellsEver
     EXPECT_TRUE(panel->ShowAllBuy);
 }
 
+TEST_F(CorporateAssetsTest, ASinglePurchaseTurnsTheAllButtonToSellAll) {
+    BootMoney(5000);
+    auto* panel = AddAssets();
+    engine::SceneObject* buyAll = engine::SceneObject::Create("BuyAllFace");
+    engine::SceneObject* sellAll = engine::SceneObject::Create("SellAllFace");
+    panel->AllBuyOrSell[0] = buyAll;
+    panel->AllBuyOrSell[1] = sellAll;
+    Run(1.01);  // past the panel's one look at the rows, so only the purchase can turn it
+    ASSERT_TRUE(panel->ShowAllBuy);
+    ASSERT_TRUE(buyAll->ActiveSelf());
+    ASSERT_FALSE(sellAll->ActiveSelf());
+
+    Row(panel, 0)->OnClickBuyOrSellBnts();
+    EXPECT_FALSE(panel->ShowAllBuy);
+    EXPECT_FALSE(buyAll->ActiveSelf());
+    EXPECT_TRUE(sellAll->ActiveSelf());
+
+    panel->OnClickAllBuyOrSellBtns();  // so the all-button now sells what was bought
+    EXPECT_FALSE(Row(panel, 0)->IsBuy);
+    EXPECT_EQ(Money(), 5000);
+    EXPECT_TRUE(buyAll->ActiveSelf());
+    EXPECT_FALSE(sellAll->ActiveSelf());
+}
+
 TEST_F(CorporateAssetsTest, AGrantOfAnOwnedAssetLeavesItOwnedOnceWithItsGrownValue) {
     BootMoney(5000);
     AddUpgradePanel();

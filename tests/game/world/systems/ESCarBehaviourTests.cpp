@@ -18,9 +18,16 @@ TEST(TripIncomeTest, PaysTheTruncatedHundredthsTimesIncomeThenThreePointOnePerGr
         long expected;
     };
     const std::vector<Case> cases = {
-        {2.5f, 2, 0, 5},  {2.5f, 2, 1, 15}, {2.5f, 2, 2, 46},  // 5 x 31 / 10 = 15, 15 x 31 / 10 = 46
-        {0.49f, 2, 0, 0},                                      // 49 x 2 < 100
+        {2.5f, 2, 0, 5},
+        {2.5f, 2, 1, 15},
+        {2.5f, 2, 2, 46},  // 5 x 31 / 10 = 15, 15 x 31 / 10 = 46
+        {0.49f, 2, 0, 0},  // 49 x 2 < 100
         {0.49f, 2, 3, 0},
+        // A fractional hundredth is dropped before the income multiplies it, never rounded up.
+        {2.567f, 100, 0, 256},   // 256.7 hundredths
+        {2.567f, 100, 1, 793},   // 256 x 31 / 10 = 793.6
+        {0.999f, 1000, 0, 990},  // 99.9 hundredths
+        {1.2345f, 7, 0, 8},      // 123 x 7 / 100 = 8.61
     };
     for (const Case& c : cases)
         EXPECT_EQ(ESCarBehaviour::TripIncome(c.duration, mpz_class(c.carIncome), c.grade), c.expected)
