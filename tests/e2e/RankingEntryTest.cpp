@@ -1,9 +1,15 @@
 // The real game, headless on its fixed time step: the ranking's entry button on the main screen
-// is the panel's open button, so a tap on it opens the panel with the money layer's click.
+// is the panel's open button, so a tap on it opens the panel with the money layer's click; and on
+// a board from the stand-in game service, rows scrolled from players with a picture onto players
+// without one show the default picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
@@ -11,13 +17,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/ImageEncoding.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
 #include "engine/ui/UIHitTest.h"
 #include "features/ranking/RankingManager.h"
+#include "features/ranking/SingleRank.h"
 #include "scenes/Scenes.h"
+#include "services/core/ServiceSettings.h"
+#include "services/image/ImageLoadMgr.h"
+#include "tools/loopback/LoopbackService.h"
 
 namespace {
 
@@ -37,6 +48,11 @@ protected:
     ~RankingEntryTest() override {
         engine::Log::SetStderr(true);
         std::filesystem::remove_all(dir);
+    }
+    static engine::Button* Entry() {
+        for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+            if (button->GetSceneObject().Name() == "RankingEntry") return button;
+        return nullptr;
     }
     // True once a tap on the button would reach it (the loading scene and the fade have gone).
     static bool Reachable(engine::Button& button) {
@@ -70,9 +86,7 @@ TEST_F(RankingEntryTest, TheEntryOpensThePanelWithAClick) {
         auto* ranking = engine::Engine::Current()->Scenes().FindFirstActiveOfType<features::RankingManager>();
         if (!silent || !ranking || stage == Stage::Done) return;
         if (stage == Stage::Find) {
-            engine::Button* entry = nullptr;
-            for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
-                if (button->GetSceneObject().Name() == "RankingEntry") entry = button;
+            engine::Button* entry = Entry();
             if (!entry || !Reachable(*entry)) return;
             playedBefore = silent->Played().size();
             engine::Input::InjectClick(
@@ -91,6 +105,92 @@ TEST_F(RankingEntryTest, TheEntryOpensThePanelWithAClick) {
     ASSERT_EQ(stage, Stage::Done) << "the entry was never reachable";
     EXPECT_TRUE(opened);
     EXPECT_TRUE(clicked);
+}
+
+TEST_F(RankingEntryTest, RowsScrolledOntoPlayersWithoutAPictureShowTheDefaultPicture) {
+    constexpr int kPlayers = 40, kWithPicture = 10;
+    loopback::LoopbackService service;
+    ASSERT_TRUE(service.Start());
+    // A small orange square as the players' picture.
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 16 * 16; ++i) pixels.insert(pixels.end(), {255, 140, 40, 255});
+    const std::vector<std::uint8_t> png = engine::EncodePng(pixels, 16, 16);
+    loopback::Reply face;
+    face.body.assign(png.begin(), png.end());
+    face.contentType = "image/png";
+    ASSERT_FALSE(face.body.empty());
+    service.SetReply("/face.png", face);
+    nlohmann::json board = nlohmann::json::array();
+    for (int i = 0; i < kPlayers; ++i)
+        board.push_back({{"name", "玩家" + std::to_string(i)},
+                         {"value", std::to_string(1000000 * (kPlayers - i))},
+                         {"avatar", i < kWithPicture ? service.BaseUrl() + "/face.png" : ""}});
+    service.SetReply("/rank/getrank",
+                     loopback::Reply::Json(nlohmann::json{{"status", 1}, {"data", board}}.dump()));
+
+    engine::CommandLine line;
+    line.headless = true;
+    line.timeStep = 0.05;
+    line.frames = 20000;  // a cap: the run ends once the rows are checked
+    line.dataDir = dir.string();
+    line.settings = {{orvik::ServiceSettings::KeyGameServiceUrl, service.BaseUrl()}};
+    engine::Application app(line);
+    ASSERT_TRUE(app.Start());
+    scenes::RegisterScenes(app, RICH_ASSET_DIR);
+    enum class Stage { Open, Pictures, Scroll, Check, Done } stage = Stage::Open;
+    int wait = 0, checkedRows = 0, defaultRows = 0;
+    auto rowsShowing = [](features::RankingManager& ranking, auto predicate) {
+        engine::VirtualList* list = ranking.allRankscrollViewEx.Get();
+        if (!list) return false;
+        const std::vector<int> shown = list->VisibleIndices();
+        if (shown.empty()) return false;
+        for (int index : shown) {
+            engine::SceneObject* item = list->ItemAt(index);
+            auto* row = item ? item->GetComponent<features::SingleRank>() : nullptr;
+            if (!row || !row->avatar_Img || !predicate(index, *row)) return false;
+        }
+        return true;
+    };
+    auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
+        auto* ranking = engine::Engine::Current()->Scenes().FindFirstActiveOfType<features::RankingManager>();
+        orvik::ImageLoadMgr* loader = ranking ? ranking->_ImageLoadMgr.Get() : nullptr;
+        if (!ranking || !loader || stage == Stage::Done) return;
+        if (stage == Stage::Open) {
+            engine::Button* entry = Entry();
+            if (ranking->all_Ranks.size() != std::size_t(kPlayers) || !entry || !Reachable(*entry)) return;
+            engine::Input::InjectClick(
+                engine::RectTransform::Of(entry->GetSceneObject()).WorldRect().Center());
+            stage = Stage::Pictures;
+        } else if (stage == Stage::Pictures) {
+            // Every row in sight shows a player with a picture, and the picture has come.
+            if (loader->TaskCount() != 0) return;
+            if (!rowsShowing(*ranking, [&](int index, features::SingleRank& row) {
+                    return index < kWithPicture && row.avatar_Img->GetSprite() &&
+                           row.avatar_Img->GetSprite() != loader->defalutSprite;
+                }))
+                return;
+            stage = Stage::Scroll;
+        } else if (stage == Stage::Scroll) {
+            const auto at =
+                engine::RectTransform::Of(ranking->allRanksParent->GetSceneObject()).WorldRect().Center();
+            engine::Input::InjectPointerMove(at);
+            engine::Input::InjectWheel({0, -40});  // well past the players with a picture
+            stage = Stage::Check;
+        } else if (++wait >= 5) {
+            rowsShowing(*ranking, [&](int index, features::SingleRank& row) {
+                ++checkedRows;
+                if (index >= kWithPicture && row.avatar_Img->GetSprite() == loader->defalutSprite)
+                    ++defaultRows;
+                return true;
+            });
+            stage = Stage::Done;
+            app.GetEngine().RequestQuit();
+        }
+    });
+    app.Run();
+    ASSERT_EQ(stage, Stage::Done);
+    EXPECT_GT(checkedRows, 0);
+    EXPECT_EQ(defaultRows, checkedRows);
 }
 
 }  // namespace
