@@ -21,7 +21,11 @@ void SingleRank::ShowAvatar(orvik::ImageLoadMgr* loader, const std::string& url)
     if (!loader || !image) return;
     if (!avatar.empty() && avatar != url) loader->StopLoadImage(avatar, image);
     avatar = url;
-    if (!url.empty()) loader->LoadImageAsync(url, image);
+    // A player without a picture shows the default one, never the picture of the row's last player.
+    if (url.empty())
+        image->SetSprite(loader->defalutSprite);
+    else
+        loader->LoadImageAsync(url, image);
 }
 
 }  // namespace features

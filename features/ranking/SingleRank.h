@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::Label> value_Text;
 
     void init();
-    // Starts loading `url` into the avatar image, after stopping the row's previous load.
+    // Starts loading `url` into the avatar image, after stopping the row's previous load; an empty
+    // `url` shows the loader's default picture.
     void ShowAvatar(orvik::ImageLoadMgr* loader, const std::string& url);
 };
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Ease.h"
@@ -446,6 +447,14 @@ void MySRPanel::showIntimateInteraction() {
         return;
     }
     StartInteraction(*secretary, today);
+}
+
+engine::Routine MySRPanel::ShowMSTips() {
+    while (NowIsBuy) {
+        co_await engine::Delay(IdleLineSeconds);
+        if (!NowIsBuy) co_return;
+        dialogShow();
+    }
 }
 
 void MySRPanel::StartInteraction(SecretaryCharacter& secretary, int today) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -100,6 +101,9 @@ public:
     void OnClickUpgrade();
     void OnClickVideoUpgrade();
     void showIntimateInteraction();
+    // An idle line every 10 s of scaled time for as long as the shown secretary is owned; the
+    // every-frame idle timer does this job in the game, so nothing starts it.
+    engine::Routine ShowMSTips();
     void OpenOrCloseRecruitmentPanel(bool show);
     void OpenOrCloseShowSpanel(bool show);
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "framework/core/managers/Managers.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
 #include "game/camera/WheelCatcher.h"
@@ -79,6 +80,8 @@ engine::Task<void> MCamera::ManagerInitialization() {
     }
     engine::Ref<MConfig> config = co_await MConfig::ResolveAsync();
     _mConfig = config;
+    engine::Ref<quillon::UIManager> ui = co_await quillon::Managers::ResolveAsync<quillon::UIManager>();
+    _uiManager = ui;
     engine::Ref<MWorld> world = co_await MWorld::ResolveAsync();
     _mWorld = world;
     engine::Camera* camera = _mainCamera.Get();

@@ -21,6 +21,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/core/managers/Manager.h"
 #include "framework/ui/Triggerable.h"
+#include "framework/ui/UIManager.h"
 #include "game/camera/HomeProvince.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ private:
 
     float _lastFingerDistance = 0;
     engine::Ref<MConfig> _mConfig;
+    engine::Ref<quillon::UIManager> _uiManager;
     engine::Ref<MWorld> _mWorld;
     engine::Ref<MData> _mData;
     engine::ReactiveProperty<float> _cameraOrthoSize{5};

@@ -1,21 +1,12 @@
 #include "game/utilities/ConstantLookAtCamera.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/rx/Disposable.h"
+#include "game/camera/MCamera.h"
 
 namespace tarnwick {
-
-namespace {
-struct Resolver {
-    ConstantLookAtCamera::CameraResolver resolve;
-};
-}  // namespace
-
-void ConstantLookAtCamera::InstallCameraResolver(CameraResolver resolver) {
-    if (auto* slot = engine::Engine::CurrentScoped<Resolver>()) slot->resolve = std::move(resolver);
-}
 
 void ConstantLookAtCamera::OnEnable() {
     RunTask(Follow(++_generation));
@@ -27,21 +18,15 @@ void ConstantLookAtCamera::OnDisable() {
 }
 
 engine::Task<void> ConstantLookAtCamera::Follow(std::uint64_t generation) {
-    auto* slot = engine::Engine::CurrentScoped<Resolver>();
-    if (!slot || !slot->resolve) {
-        engine::Log::Warning(
-            "[ConstantLookAtCamera]: no map camera in this build; the object keeps its rotation");
-        co_return;
-    }
-    auto resolve = slot->resolve;
-    engine::Ref<engine::Camera> camera = co_await resolve();
+    engine::Ref<MCamera> manager = co_await MCamera::ResolveAsync();
     // A disable while waiting (or a newer enable) supersedes this one.
-    if (!camera || generation != _generation || !GetSceneObject().ActiveInHierarchy()) co_return;
+    if (!manager || generation != _generation || !GetSceneObject().ActiveInHierarchy()) co_return;
     engine::Ref<ConstantLookAtCamera> self = this;
     engine::Engine::HookHandle hook =
-        engine::Engine::Current()->AddHook(engine::Phase::EndOfFrame, [self, camera] {
+        engine::Engine::Current()->AddHook(engine::Phase::EndOfFrame, [self, manager] {
             ConstantLookAtCamera* me = self.Get();
-            engine::Camera* cam = camera.Get();
+            MCamera* cameras = manager.Get();
+            engine::Camera* cam = cameras ? cameras->MainCamera() : nullptr;
             if (me && cam) me->GetTransform().SetRotation(cam->GetTransform().Rotation());
         });
     auto held = std::make_shared<engine::Engine::HookHandle>(std::move(hook));

@@ -1,22 +1,16 @@
 #pragma once
-// Keeps its object turned the way the map camera faces, at the end of every frame. The map camera
-// manager installs how its camera is found; until one does, the behaviour stays inert.
-#include <functional>
+// Keeps its object turned the way the map camera faces, at the end of every frame. It waits for
+// the map camera manager when enabled; a disable while waiting gives the wait up.
+#include <cstdint>
 
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
 #include "engine/rx/CompositeDisposable.h"
 
 namespace tarnwick {
 
 class ConstantLookAtCamera : public engine::Behaviour {
 public:
-    using CameraResolver = std::function<engine::Task<engine::Ref<engine::Camera>>()>;
-    // For the running engine.
-    static void InstallCameraResolver(CameraResolver resolver);
-
     engine::CompositeDisposable LifetimeDisposables;
 
 protected:

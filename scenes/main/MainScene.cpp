@@ -39,6 +39,7 @@
 #include "scenes/main/DebugToolsView.h"
 #include "scenes/main/HostHooksView.h"
 #include "scenes/main/RankingView.h"
+#include "scenes/main/SceneLookScene.h"
 #include "scenes/main/SignInView.h"
 #include "scenes/main/Tutorial.h"
 #include "scenes/main/WheelView.h"
@@ -58,7 +59,8 @@ tarnwick::MConfig::Assets LoadAssets(const std::filesystem::path& configDir) {
     return assets;
 }
 
-void BuildFeedbackManagers(engine::SceneObject& managers, const std::filesystem::path& assetDir) {
+void BuildFeedbackManagers(engine::SceneObject& managers, const std::filesystem::path& assetDir,
+                           tarnwick::SceneLook* look) {
     const std::filesystem::path configDir = assetDir / "config";
     auto* sound = managers.AddComponent<tarnwick::MSound>();
     sound->SetSoundsConfig(tarnwick::SoundsConfig::Load(configDir / "sounds.json"), assetDir);
@@ -66,8 +68,9 @@ void BuildFeedbackManagers(engine::SceneObject& managers, const std::filesystem:
     sound->_soundSource = managers.AddComponent<engine::AudioSource>();
     managers.AddComponent<tarnwick::MVibrations>()->_vibrationsConfig =
         tarnwick::VibrationsConfig::Load(configDir / "vibrations.json");
-    managers.AddComponent<tarnwick::MColorSchemes>()->_schemesConfig =
-        tarnwick::ColorSchemesConfig::Load(configDir / "color_schemes.json");
+    auto* schemes = managers.AddComponent<tarnwick::MColorSchemes>();
+    schemes->_schemesConfig = tarnwick::ColorSchemesConfig::Load(configDir / "color_schemes.json");
+    schemes->_sceneLook = look;
 }
 
 // The money layer's components that need none of the game's windows: its sound player, the
@@ -86,7 +89,7 @@ void BuildMoneyLayer(const std::filesystem::path& assetDir) {
     money->SetActive(true);
 }
 
-void BuildManagers(const std::filesystem::path& configDir) {
+void BuildManagers(const std::filesystem::path& configDir, tarnwick::SceneLook* look) {
     engine::SceneObject* managers = engine::SceneObject::Create("Managers");
     managers->SetActive(false);
     managers->AddComponent<tarnwick::MConfig>()->SetAssets(LoadAssets(configDir));
@@ -100,7 +103,7 @@ void BuildManagers(const std::filesystem::path& configDir) {
     managers->AddComponent<tarnwick::MAds>();
     managers->AddComponent<tarnwick::MNotifications>()->_notificationsConfig =
         tarnwick::NotificationsConfig::Load(configDir / "notifications.json");
-    BuildFeedbackManagers(*managers, configDir.parent_path());
+    BuildFeedbackManagers(*managers, configDir.parent_path(), look);
     managers->SetActive(true);
 }
 
@@ -146,10 +149,12 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     const std::filesystem::path configDir = assetDir / "config";
     BuildScreenUI(configDir);
     BuildOperations();
-    BuildManagers(configDir);
+    // Before the managers: the colour schemes keep its look from start-up as the one to restore.
+    tarnwick::SceneLook* look = BuildSceneLook(configDir);
+    BuildManagers(configDir, look);
     BuildMoneyLayer(assetDir);
     BuildShops(assetDir);
-    BuildWorld(assetDir);
+    BuildWorld(assetDir, look);
     BuildBars(assetDir);
     BuildBoostButtons(assetDir);
     BuildFirstRun();

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/Triggerable.h"
+#include "game/app/schemes/SceneLook.h"
 #include "game/camera/MCamera.h"
 #include "game/camera/WheelCatcher.h"
 #include "game/world/components/CContinent.h"
@@ -47,8 +48,10 @@ engine::SceneObject* BuildInputSurface() {
 }
 }  // namespace
 
-void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent) {
+void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent,
+                    tarnwick::SceneLook* look) {
     engine::Camera* camera = BuildMainCamera(map);
+    if (look) look->SetBackgroundCamera(camera);
     engine::SceneObject* surface = BuildInputSurface();
     auto* triggers = surface->AddComponent<quillon::Triggerable>();
     auto* wheel = surface->AddComponent<tarnwick::WheelCatcher>();

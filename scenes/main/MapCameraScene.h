@@ -5,10 +5,13 @@
 namespace tarnwick {
 struct MapAsset;
 class CContinent;
+class SceneLook;
 }  // namespace tarnwick
 
 namespace scenes {
 
-void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent);
+// The camera clears to the look's fog colour when a look is given.
+void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* continent,
+                    tarnwick::SceneLook* look);
 
 }  // namespace scenes

@@ -180,12 +180,9 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
         MakeLabel(frame.card, "MyRank", {120, -kCard.y / 2 + 60}, {260, 60}, 44, look::Accent(), "未上榜");
     manager->MyRankNums_Text->SetRichText(true);
 
-    AddEntryButton("RankingEntry", "排行", (assetDir / "icons" / "entry_rank.svg").string(),
-                   [holder = engine::Ref<engine::SceneObject>(holder)] {
-                       if (engine::SceneObject* h = holder.Get())
-                           if (auto* m = h->GetComponent<features::RankingManager>())
-                               m->OpenOrHideMyPanel(true);
-                   });
+    // The panel's own open button: the manager wires it with the click sound.
+    manager->OpenBtn =
+        AddEntryButton("RankingEntry", "排行", (assetDir / "icons" / "entry_rank.svg").string(), [] {});
     holder->SetActive(true);
     return manager;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/app/configs/CoreConfig.h"
+#include "game/app/schemes/SceneLook.h"
 #include "game/camera/HomeProvince.h"
 #include "game/economy/MyCarController.h"
 #include "game/world/FleetTemplates.h"
@@ -39,7 +40,7 @@ std::vector<engine::SpritePtr> LoadCarSprites(const std::filesystem::path& asset
 }
 }  // namespace
 
-void BuildWorld(const std::filesystem::path& assetDir) {
+void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look) {
     const auto core = tarnwick::CoreConfig::Load(assetDir / "config" / "core.json");
     const auto map = tarnwick::MapAsset::Load((assetDir / "map" / "map.json").string());
     if (!core || !map) {
@@ -49,7 +50,7 @@ void BuildWorld(const std::filesystem::path& assetDir) {
     const int home = tarnwick::HomeProvince::Stored();
     tarnwick::CContinent* continent = tarnwick::BuildMap(
         *map, assetDir / "map", tarnwick::LoadMapPictures(assetDir), core->MapInactiveColors, home);
-    BuildMapCamera(*map, continent);
+    BuildMapCamera(*map, continent, look);
     const tarnwick::WorldCurves curves = tarnwick::WorldCurves::Authored();
 
     engine::SceneObject* worldObject = engine::SceneObject::Create("World");
@@ -61,7 +62,8 @@ void BuildWorld(const std::filesystem::path& assetDir) {
 
     engine::SceneObject* systems = engine::SceneObject::Create("World Systems");
     systems->SetActive(false);
-    systems->AddComponent<tarnwick::ESAreaView>();
+    systems->AddComponent<tarnwick::ESAreaView>()->_groundMaterial =
+        look ? look->Material(tarnwick::SceneLook::MapGround) : nullptr;
     systems->AddComponent<tarnwick::ESRegionBehaviour>();
     auto* cityView = systems->AddComponent<tarnwick::ESCityView>();
     cityView->_sizeXCurve = curves.citySizeX;

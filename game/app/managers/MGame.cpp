@@ -10,10 +10,12 @@
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
 #include "game/app/operations/AppOperations.h"
+#include "game/world/MWorld.h"
 
 namespace tarnwick {
 
 engine::Task<void> MGame::ManagerInitialization() {
+    _mWorld = co_await MWorld::ResolveAsync();
     _mData = co_await MData::ResolveAsync();
     _mConfig = co_await MConfig::ResolveAsync();
 }

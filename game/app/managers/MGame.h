@@ -9,6 +9,7 @@ namespace tarnwick {
 
 class MConfig;
 class MData;
+class MWorld;
 
 class MGame : public quillon::Manager<MGame> {
 public:
@@ -26,6 +27,7 @@ private:
     engine::Task<void> EndRound(bool victory);
 
     engine::CompositeDisposable _roundDisposables;
+    engine::Ref<MWorld> _mWorld;
     engine::Ref<MData> _mData;
     engine::Ref<MConfig> _mConfig;
 };

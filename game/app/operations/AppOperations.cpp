@@ -5,6 +5,7 @@
 #include "framework/ui/UIM.h"
 #include "game/app/core/AppParameters.h"
 #include "game/app/core/GameplayWindow.h"
+#include "game/world/MWorld.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,8 @@ engine::Task<void> OnGameplayFinishOperation::Run(bool /*roundResult*/) {
 }
 
 engine::Task<void> OpenMainMenuOperation::Run() {
+    // The menu shows the world, so it opens only once the world manager is up (or has timed out).
+    co_await MWorld::ResolveAsync();
     if (AppParameters::LoadLevelInMenu()) {
         co_await quillon::UIM::Fade(0.5f);
         std::vector<engine::Task<void>> both;

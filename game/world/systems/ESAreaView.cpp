@@ -60,6 +60,17 @@ void ESAreaView::OnEntityRegistered(quillon::Entity& entity) {
                           }));
 }
 
+void ESAreaView::OnSystemUpdate() {
+    if (!_groundMaterial || _groundMaterial->Version() == _groundVersion) return;
+    _groundVersion = _groundMaterial->Version();
+    for (quillon::Entity* entity : AffectedEntities()) {
+        CArea* area = entity ? entity->EComponent<CArea>() : nullptr;
+        if (!area) continue;
+        const UnlockState state = area->CurrentState.Value();
+        if (state != UnlockState::Unlocked && state != UnlockState::Hidden) ApplyState(*area, state);
+    }
+}
+
 void ESAreaView::ApplyState(CArea& area, UnlockState state) const {
     const MConfig* config = _mConfig.Get();
     const CoreConfig* core = config ? config->Core() : nullptr;
@@ -89,7 +100,10 @@ void ESAreaView::ApplyState(CArea& area, UnlockState state) const {
             }
         }
         if (colors) {
-            if (engine::SpriteRenderer* fill = area.StateSprite.Get()) fill->SetColor(colors->StateColor);
+            engine::Color fillColor = colors->StateColor;
+            if (!open && _groundMaterial)
+                fillColor = _groundMaterial->GetColor(SchemeMaterial::ColorProperty).value_or(fillColor);
+            if (engine::SpriteRenderer* fill = area.StateSprite.Get()) fill->SetColor(fillColor);
             if (engine::SpriteRenderer* border = area.StateBorderSprite.Get())
                 border->SetColor(colors->BorderColor);
         }

@@ -95,6 +95,24 @@ TEST_F(RankingTest, TheNationalBoardIsRankedInListOrderAndAReusedRowLosesItsMeda
     EXPECT_EQ(row->RankNum_Text->Text(), "8");
 }
 
+TEST_F(RankingTest, AReusedRowWhosePlayerHasNoAvatarShowsTheDefaultPicture) {
+    Build();
+    loader->defalutSprite =
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "avatar_default.svg");
+    const engine::SpritePtr previous =
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "entry_rank.svg");
+    ASSERT_TRUE(loader->defalutSprite && previous);
+    manager->all_Ranks.resize(2);
+    manager->all_Ranks[0].avatar = "http://127.0.0.1:1/first.png";
+    manager->all_Ranks[1].avatar = "";
+    SingleRank* row = MakeRow();
+    row->avatar_Img = engine::CreateUIObject("Avatar", &row->GetSceneObject())->AddComponent<engine::Image>();
+    manager->allRankupdateFunc(0, &row->GetSceneObject());
+    row->avatar_Img->SetSprite(previous);  // the first player's picture has arrived
+    manager->allRankupdateFunc(1, &row->GetSceneObject());
+    EXPECT_EQ(row->avatar_Img->GetSprite(), loader->defalutSprite);
+}
+
 TEST_F(RankingTest, AFailedBoardReplyKeepsTheOldBoard) {
     Build();
     Answer("/rank/getrank", R"({"status":1,"data":[{"name":"甲","value":"5"}]})");

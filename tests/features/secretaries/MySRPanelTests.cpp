@@ -413,6 +413,25 @@ TEST_F(InteractionTest, IdleLinesComeEveryTenSecondsAlsoWhileHiddenButNotDuringA
     EXPECT_GT(panel->intimateInteractionTime, 9);
 }
 
+// The tips routine, started 5 s after the every-frame timer, says its lines halfway between the
+// timer's, and ends once the shown secretary is not owned.
+TEST_F(InteractionTest, TheTipsRoutineSaysALineEveryTenSecondsWhileTheShownSecretaryIsOwned) {
+    Run(5);
+    const engine::TaskLifePtr tips = panel->StartRoutine(panel->ShowMSTips());
+    Run(5.6);  // 10.6 s: the timer's line has grown in full
+    ASSERT_FLOAT_EQ(Bubble(), 2);
+    Run(4.6);  // 15.2 s: the routine's first line is growing
+    EXPECT_LT(Bubble(), 2);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Bubble(), 2);
+    Run(9.6);  // 25.3 s: its second line
+    EXPECT_LT(Bubble(), 2);
+    EXPECT_TRUE(tips->alive);
+    Show(5);  // not owned
+    Run(10.5);
+    EXPECT_FALSE(tips->alive);
+}
+
 TEST_F(InteractionTest, AnEmptyListOfLinesIsLoggedNotPickedFrom) {
     panel->SecretaryDialogue.clear();
     LogCapture log;

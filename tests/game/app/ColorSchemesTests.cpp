@@ -1,5 +1,6 @@
-// The colour scheme the game starts with: the choice table, the fallbacks on bad data and the
-// manager's 0.3 s wait before it chooses.
+// The colour scheme the game starts with: the choice table, the fallbacks on bad data, the
+// manager's 0.3 s wait before it chooses, and what applying a scheme changes in the scene's look
+// and gives back when the manager is disabled.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,8 @@
 #include "game/app/managers/ColorSchemeChoice.h"
 #include "game/app/managers/MColorSchemes.h"
 #include "game/app/managers/MData.h"
+#include "game/app/schemes/SceneLook.h"
+#include "game/world/MWorld.h"
 
 namespace {
 
@@ -110,6 +113,138 @@ TEST_F(ColorSchemesTest, BadDataIsLoggedAndTheBootGoesOnWithoutAScheme) {
     AddManager<tarnwick::MColorSchemes>("Unset", [](tarnwick::MColorSchemes&) {});
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "[ColorSchemesManager]: color schemes config is not stated"));
+}
+
+// A look with a ground material, a variant of it, a sky and a fog colour; each test lists the
+// changes of its one scheme.
+class ApplySchemeTest : public game_test::GameTest {
+protected:
+    using Color = engine::Color;
+    static constexpr Color Sea{0.1f, 0.2f, 0.3f, 1};
+    static constexpr Color Land{0.4f, 0.4f, 0.4f, 1};
+
+    ApplySchemeTest() {
+        engine::SceneObject* object = engine::SceneObject::Create("Look");
+        look = object->AddComponent<tarnwick::SceneLook>();
+        look->SetFogColor(Sea);
+        ground = Material("MapGround", "Flat", Land);
+        variant = Material("Glowing", "Glow", Color::Red());
+        look->skybox = Material("Sky", "Sky", Color::Blue());
+        Material("Night", "Sky", Color::Black());
+        AddConfig();
+        AddManager<tarnwick::MData>("MData", [](tarnwick::MData&) {});
+    }
+    tarnwick::SchemeMaterialPtr Material(const std::string& name, const std::string& shader, Color color) {
+        auto material = std::make_shared<tarnwick::SchemeMaterial>(name, shader);
+        material->SetColor(tarnwick::SchemeMaterial::ColorProperty, color);
+        look->materials[name] = material;
+        return material;
+    }
+    static tarnwick::MaterialChange Change(const std::string& variantName = "") {
+        tarnwick::MaterialChange change;
+        change.TargetMaterial = "MapGround";
+        change.MaterialVariant = variantName;
+        change.MainColor = Color(1, 0.8f, 0.4f, 1);
+        change.EmmisionColor = Color(0.1f, 0, 0, 1);
+        return change;
+    }
+    // Starts the manager on a list of one scheme and waits for it to be applied.
+    void Apply(tarnwick::ColorScheme scheme) {
+        scheme.ColoredMaterialsList = {"MapGround"};
+        config = std::make_shared<ColorSchemesConfig>();
+        config->ColorSchemesList = {scheme};
+        schemes = AddManager<tarnwick::MColorSchemes>("MColorSchemes", [&](tarnwick::MColorSchemes& m) {
+            m._schemesConfig = config;
+            m._sceneLook = look;
+        });
+        Step(30);
+        ASSERT_NE(schemes->CurrentColorScheme().Value(), nullptr);
+    }
+    Color Ground(const char* property = tarnwick::SchemeMaterial::ColorProperty) const {
+        return ground->GetColor(property).value_or(Color(9, 9, 9, 9));
+    }
+    void Disable() {
+        schemes->GetSceneObject().SetActive(false);
+        Step();
+    }
+
+    tarnwick::SceneLook* look = nullptr;
+    tarnwick::SchemeMaterialPtr ground, variant;
+    std::shared_ptr<ColorSchemesConfig> config;
+    tarnwick::MColorSchemes* schemes = nullptr;
+};
+
+TEST_F(ApplySchemeTest, ColoursFogAndSkyAreAppliedAndADisabledManagerGivesThemBack) {
+    tarnwick::ColorScheme scheme;
+    scheme.SchemeColors = {Change()};
+    scheme.ChangeFogColor = true;
+    scheme.FogColor = Color(0.9f, 0.95f, 1, 1);
+    scheme.ChangeSkyboxMaterial = true;
+    scheme.SchemeSkyboxMaterial = "Night";
+    const tarnwick::SchemeMaterialPtr sky = look->skybox;
+    Apply(scheme);
+    EXPECT_EQ(Ground(), Change().MainColor);
+    EXPECT_EQ(Ground(tarnwick::SchemeMaterial::EmissionColorProperty), Change().EmmisionColor);
+    EXPECT_EQ(look->FogColor(), scheme.FogColor);
+    EXPECT_EQ(look->skybox, look->Material("Night"));
+
+    Disable();
+    EXPECT_EQ(Ground(), Land);
+    EXPECT_FALSE(ground->GetColor(tarnwick::SchemeMaterial::EmissionColorProperty).has_value());
+    EXPECT_EQ(look->FogColor(), Sea);
+    EXPECT_EQ(look->skybox, sky);
+}
+
+TEST_F(ApplySchemeTest, AVariantLendsItsShaderAndColoursUntilDisabled) {
+    tarnwick::ColorScheme scheme;
+    scheme.SchemeColors = {Change("Glowing")};
+    Apply(scheme);
+    EXPECT_EQ(ground->Shader(), "Glow");
+    EXPECT_EQ(Ground(), Color::Red());
+    Disable();
+    EXPECT_EQ(ground->Shader(), "Flat");
+    EXPECT_EQ(Ground(), Land);
+}
+
+TEST_F(ApplySchemeTest, TheTargetAsItsOwnVariantChangesNothing) {
+    tarnwick::ColorScheme scheme;
+    scheme.SchemeColors = {Change("MapGround")};
+    Apply(scheme);
+    EXPECT_EQ(ground->Shader(), "Flat");
+    EXPECT_EQ(Ground(), Land);
+}
+
+TEST_F(ApplySchemeTest, TheFogIsGivenBackOnlyWhenItDiffersByASquaredDistanceOfAtLeastATenBillionth) {
+    struct Case {
+        float offset;  // on the red component
+        bool givenBack;
+    };
+    for (Case c : {Case{1e-6f, false}, Case{2e-5f, true}}) {
+        SCOPED_TRACE(c.offset);
+        look->SetFogColor(Sea);
+        tarnwick::ColorScheme scheme;
+        scheme.ChangeFogColor = true;
+        scheme.FogColor = Color(Sea.r + c.offset, Sea.g, Sea.b, Sea.a);
+        Apply(scheme);
+        Disable();
+        EXPECT_EQ(look->FogColor() == Sea, c.givenBack);
+        engine::SceneObject::Destroy(&schemes->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(ApplySchemeTest, AChangeLogicOutsideTheThreeIsAnErrorAfterTheSchemeWasApplied) {
+    engine::LogCapture log;
+    config = std::make_shared<ColorSchemesConfig>(Schemes(2, static_cast<ColorSchemeChangeLogic>(7)));
+    for (auto& scheme : config->ColorSchemesList) scheme.SchemeColors = {Change()};
+    AddManager<tarnwick::MWorld>("MWorld", [](tarnwick::MWorld&) {});  // the logic is bound after it
+    AddManager<tarnwick::MColorSchemes>("MColorSchemes", [&](tarnwick::MColorSchemes& m) {
+        m._schemesConfig = config;
+        m._sceneLook = look;
+    });
+    Step(30);
+    EXPECT_EQ(Ground(), Change().MainColor);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChangeLogic"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "game/Events.h"
 #include "game/GameFixture.h"
 #include "game/app/core/AppParameters.h"
+#include "game/app/core/GameplayWindow.h"
 #include "game/app/managers/MData.h"
 #include "game/app/operations/AppOperations.h"
+#include "game/world/MWorld.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ protected:
         operations->SetActive(true);
         AddConfig();
         AddManager<tarnwick::MData>("MData", [](auto&) {});
+        AddManager<tarnwick::MWorld>("MWorld", [](auto&) {});
         AddManager<MGame>("MGame", [](auto&) {});
         Step(3);
         game = Registered<MGame>();
@@ -93,6 +96,47 @@ TEST_F(MGameTest, TheLevelRisesOnlyAfterTheFinishOperation) {
     EXPECT_EQ(data->Level.Value(), 0);
     Step(20);
     EXPECT_EQ(data->Level.Value(), 1);
+}
+
+// The round manager and the menu both stand on the world: neither goes ahead before the world
+// manager has registered.
+class WaitsForTheWorldTest : public game_test::GameTest {
+protected:
+    WaitsForTheWorldTest() {
+        auto* operations = engine::SceneObject::Create("Operations");
+        operations->SetActive(false);
+        operations->AddComponent<tarnwick::OpenMainMenuOperation>();
+        operations->AddComponent<quillon::Operations>();
+        operations->SetActive(true);
+        tarnwick::GameplayWindow::Install({[this](bool) -> engine::Task<void> {
+                                               j.push_back("menu");
+                                               co_return;
+                                           },
+                                           [](std::string) -> engine::Task<void> { co_return; }});
+        AddConfig();
+        AddManager<tarnwick::MData>("MData", [](auto&) {});
+        Step(3);
+    }
+    void AddWorld() {
+        AddManager<tarnwick::MWorld>("MWorld", [](auto&) {});
+        Step(3);
+    }
+};
+
+TEST_F(WaitsForTheWorldTest, TheRoundManagerRegistersOnlyAfterTheWorld) {
+    AddManager<MGame>("MGame", [](auto&) {});
+    Step(60);
+    EXPECT_EQ(Registered<MGame>(), nullptr);
+    AddWorld();
+    EXPECT_NE(Registered<MGame>(), nullptr);
+}
+
+TEST_F(WaitsForTheWorldTest, TheMainMenuOpensOnlyOnceTheWorldIsUp) {
+    engine.Tasks().Start(quillon::Operations::Run<tarnwick::OpenMainMenuOperation>());
+    Step(60);
+    EXPECT_EQ(j, testing_support::Journal{});
+    AddWorld();
+    EXPECT_EQ(j, testing_support::Journal{"menu"});
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/Triggerable.h"
+#include "framework/ui/UIConfig.h"
+#include "framework/ui/UIManager.h"
 #include "game/camera/MCamera.h"
 #include "game/camera/WheelCatcher.h"
 #include "game/world/WorldFixture.h"
@@ -25,7 +28,19 @@ protected:
             areas[i]->LockTransform->GetTransform().SetPosition({10.0f * float(i), 5, 0});
     }
 
-    tarnwick::MCamera* AddCamera(engine::Rect bounds = engine::Rect(-100, -100, 200, 200)) {
+    // The camera manager waits for the UI manager; this one has no windows or panels.
+    void AddUiManager() {
+        engine::SceneObject* root = engine::CreateCanvas("UI", 20);  // as the game scene has it
+        root->AddComponent<engine::CanvasGroup>();
+        quillon::UIManagerSettings settings;
+        settings.UiConfig = std::make_shared<quillon::UIConfig>();
+        settings.StartFaded = false;  // the boot would clear it; nothing here does
+        root->AddComponent<quillon::UIManager>(settings);
+    }
+
+    tarnwick::MCamera* AddCamera(engine::Rect bounds = engine::Rect(-100, -100, 200, 200),
+                                 bool withUi = true) {
+        if (withUi) AddUiManager();
         auto* cameraObject = engine::SceneObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         mainCamera = cameraObject->AddComponent<engine::Camera>();

@@ -10,6 +10,7 @@
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/Common.h"
 #include "game/economy/GuidPanel.h"
+#include "game/utilities/ConstantLookAtCamera.h"
 #include "game/world/ChooseArea.h"
 
 namespace {
@@ -234,6 +235,34 @@ TEST_F(MCameraTest, WithoutACameraTheManagerIsNotRegistered) {
     Step(3);
     EXPECT_EQ(Registered<tarnwick::MCamera>(), nullptr);
     EXPECT_TRUE(capture.Contains("[CameraManager]: Main camera is not stated"));
+}
+
+TEST_F(MCameraTest, TheManagerRegistersOnlyOnceTheUiManagerIsUp) {
+    ASSERT_NE(Boot(MakeContinent({3})), nullptr);
+    AddCamera(engine::Rect(-100, -100, 200, 200), /*withUi=*/false);
+    Step(60);
+    EXPECT_EQ(Registered<tarnwick::MCamera>(), nullptr);
+    AddUiManager();
+    Step(3);
+    EXPECT_NE(Registered<tarnwick::MCamera>(), nullptr);
+}
+
+// A follower enabled before the camera manager exists waits for it, then turns with the camera
+// until it is disabled.
+TEST_F(MCameraTest, ALookAtCameraFollowerWaitsForTheManagerAndStopsWhenDisabled) {
+    ASSERT_NE(Boot(MakeContinent({3})), nullptr);
+    auto* label = engine::SceneObject::Create("label");
+    label->AddComponent<tarnwick::ConstantLookAtCamera>();
+    Step(5);
+    ASSERT_NE(AddCamera(), nullptr);
+    const auto turned = engine::Quaternion::Euler(0, 0, 30);
+    mainCamera->GetTransform().SetRotation(turned);
+    Step();
+    EXPECT_NEAR(engine::Quaternion::Dot(label->GetTransform().Rotation(), turned), 1.0f, 1e-5f);
+    label->SetActive(false);
+    mainCamera->GetTransform().SetRotation(engine::Quaternion::Identity());
+    Step();
+    EXPECT_NEAR(engine::Quaternion::Dot(label->GetTransform().Rotation(), turned), 1.0f, 1e-5f);
 }
 
 TEST(HomeProvinceTest, AnIndexOutsideTheTableMeansTheDefault) {

@@ -1,10 +1,9 @@
-// Curves from the asset, the Bezier point, the powers, the formatters and the camera follower.
+// Curves from the asset, the Bezier point, the powers and the formatters.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/GameFixture.h"
-#include "game/utilities/ConstantLookAtCamera.h"
 #include "game/utilities/UtilityCalculations.h"
 #include "game/utilities/animation_curves/Curves.h"
 
@@ -68,25 +67,6 @@ TEST_F(HelpersTest, PowersAndFormatters) {
         {UtilityCalculations::FormatDoubleLong, 250000, "250.0千"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.format(c.value), c.text) << c.value;
-}
-
-TEST_F(HelpersTest, LookAtCameraFollowsTheInstalledCameraUntilDisabled) {
-    auto* camObject = engine::SceneObject::Create("cam");
-    engine::Ref<engine::Camera> camera = camObject->AddComponent<engine::Camera>();
-    tarnwick::ConstantLookAtCamera::InstallCameraResolver(
-        [camera]() -> engine::Task<engine::Ref<engine::Camera>> { co_return camera; });
-    auto* label = engine::SceneObject::Create("label");
-    label->AddComponent<tarnwick::ConstantLookAtCamera>();
-    const auto turned = engine::Quaternion::Euler(0, 0, 30);
-    camObject->GetTransform().SetRotation(turned);
-    Step();
-    EXPECT_NEAR(engine::Quaternion::Dot(label->GetTransform().Rotation(), turned), 1.0f, 1e-5f);
-    label->SetActive(false);
-    label->SetActive(true);
-    label->SetActive(false);
-    camObject->GetTransform().SetRotation(engine::Quaternion::Identity());
-    Step();
-    EXPECT_NEAR(engine::Quaternion::Dot(label->GetTransform().Rotation(), turned), 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@ using tarnwick::UnlockState;
 
 class MapViewsTest : public world_test::WorldTest {
 protected:
-    void AddViews() {
+    void AddViews(tarnwick::SchemeMaterialPtr ground = nullptr) {
         auto* object = engine::SceneObject::Create("Views");
+        object->SetActive(false);
         areaView = object->AddComponent<tarnwick::ESAreaView>();
+        areaView->_groundMaterial = std::move(ground);
+        object->SetActive(true);
         object->AddComponent<tarnwick::ESRegionBehaviour>();
         Step(3);
     }
@@ -54,6 +57,28 @@ TEST_F(MapViewsTest, EachStateHasItsLook) {
     area.CurrentState = UnlockState::Hidden;  // leaves everything as it is
     EXPECT_EQ(area.StateSprite->GetColor(), engine::Color::Red());
     EXPECT_THROW(areaView->ApplyState(area, static_cast<UnlockState>(9)), std::out_of_range);
+}
+
+TEST_F(MapViewsTest, LandNotYetOpenedFollowsTheGroundMaterialAndOpenedLandKeepsItsColour) {
+    store->SetInt("AreasOpened", 1);
+    ASSERT_NE(Boot(MakeContinent({3})), nullptr);
+    auto ground = std::make_shared<tarnwick::SchemeMaterial>("MapGround", "Flat");
+    ground->SetColor(tarnwick::SchemeMaterial::ColorProperty, engine::Color::Blue());
+    AddViews(ground);
+    Step();
+    const engine::Color open = Core().MapAreaColors[0].StateColor;
+    EXPECT_EQ(areas[0]->StateSprite->GetColor(), open);
+    EXPECT_EQ(areas[1]->StateSprite->GetColor(), engine::Color::Blue());
+    ground->SetColor(tarnwick::SchemeMaterial::ColorProperty, engine::Color::Green());
+    Step();
+    EXPECT_EQ(areas[0]->StateSprite->GetColor(), open);
+    EXPECT_EQ(areas[2]->StateSprite->GetColor(), engine::Color::Green());
+    EXPECT_EQ(areas[2]->StateBorderSprite->GetColor(), Core().MapInactiveColors.BorderColor);
+    data->AreasOpened = 2;  // newly opened land takes its own colour; the rest stays ground
+    Step();
+    EXPECT_EQ(areas[1]->StateSprite->GetColor(),
+              Core().MapAreaColors[std::size_t(areas[1]->ColorPaletteNumber)].StateColor);
+    EXPECT_EQ(areas[2]->StateSprite->GetColor(), engine::Color::Green());
 }
 
 TEST_F(MapViewsTest, TheOpenedCountOpensAreasRegionAfterRegionAndSetsTheRegions) {
