@@ -126,7 +126,7 @@ TEST_F(SaveTroubleTest, ABusySaveIsWaitedForOnTheLoadingScreenAndThenPlayedAndSa
 
 TEST_F(SaveTroubleTest, ADamagedPageKeepsWhatStillReadsAndThePlayerIsToldOnce) {
     WritePlayedSave("5000000");
-    save_files::DamageOneLeafPage(File(), "Money");
+    save_files::DamageOneLeafPage(File(), {"Money"});
     engine::LogCapture log;
     ASSERT_EQ(Run(12), 0);
     EXPECT_EQ(toastSeen, std::vector<std::string>{tarnwick::SaveNotice::SetAsideText});

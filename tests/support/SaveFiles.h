@@ -34,20 +34,24 @@ inline std::vector<char> ReadBytes(const std::filesystem::path& file) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// Overwrites with garbage one leaf page of the save's table that does not hold `spare` (a key
-// the test wants to read back), choosing one between others so rows on both sides survive.
+// Overwrites with garbage one leaf page of the save's table that holds none of `spare` (keys or
+// key prefixes the test wants to read back), choosing one between others so rows on both sides survive.
 // Answers the page number. The save must be closed (its log folded into the file).
-inline int DamageOneLeafPage(const std::filesystem::path& file, const std::string& spare) {
+inline int DamageOneLeafPage(const std::filesystem::path& file, const std::vector<std::string>& spare) {
     constexpr std::size_t PageSize = 4096;
     std::vector<char> bytes = ReadBytes(file);
     std::vector<int> leaves;
     for (std::size_t page = 1; (page + 1) * PageSize <= bytes.size(); ++page) {
         const char* at = bytes.data() + page * PageSize;
         if (at[0] != 0x0a) continue;  // a leaf page of an index b-tree, as a table keyed by text is
-        if (std::string(at, PageSize).find(spare) != std::string::npos) continue;
+        const std::string content(at, PageSize);
+        bool holdsSpare = false;
+        for (const std::string& key : spare)
+            holdsSpare = holdsSpare || content.find(key) != std::string::npos;
+        if (holdsSpare) continue;
         leaves.push_back(static_cast<int>(page));
     }
-    if (leaves.size() < 3) throw std::runtime_error("the save has too few leaf pages to damage one");
+    if (leaves.empty()) throw std::runtime_error("the save has no leaf page to damage");
     const int page = leaves[leaves.size() / 2];
     for (std::size_t i = 0; i < PageSize; ++i)
         bytes[static_cast<std::size_t>(page) * PageSize + i] = static_cast<char>((i * 131 + 7) & 0xff);

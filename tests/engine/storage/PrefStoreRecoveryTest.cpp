@@ -39,7 +39,7 @@ protected:
 
 TEST_F(PrefStoreRecoveryTest, ADamagedPageCostsOnlyItsRowsAndTheFileIsKeptAside) {
     const auto rows = WriteSave();
-    save_files::DamageOneLeafPage(File(), "Money");
+    save_files::DamageOneLeafPage(File(), {"Money"});
     const std::vector<char> damaged = save_files::ReadBytes(File());
 
     LogCapture log;
@@ -105,7 +105,7 @@ TEST_F(PrefStoreRecoveryTest, AForeignLogIsSetAsideAndTheSaveOpened) {
 // A file that is damaged itself is set aside whole, its log with it, as before.
 TEST_F(PrefStoreRecoveryTest, ADamagedSaveWithALogBesideItIsSetAsideWithIt) {
     WriteSave();
-    save_files::DamageOneLeafPage(File(), "Money");
+    save_files::DamageOneLeafPage(File(), {"Money"});
     save_files::PutForeignLogBeside(File());
     auto store = PrefStore::Open(File());
     EXPECT_EQ(store->Condition(), PrefStoreCondition::SetAside);
