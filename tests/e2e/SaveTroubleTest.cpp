@@ -204,15 +204,17 @@ TEST_F(SaveTroubleTest, DamagedGameFilesAreSaidOnTheLoadingScreen) {
         const auto assets = AssetsWithDamagedConfig(dir / "files", c.config, c.content);
         std::string shownAtEnd;
         engine::LogCapture log;
+        // Long past every manager's time-out, after which the boot calls itself initialised.
         ASSERT_EQ(Run(
-                      10,
+                      240,
                       [&](engine::Engine& engine, double) {
-                          if (auto* loader = engine.Scenes().FindFirstActiveOfType<tarnwick::AppLoader>())
-                              if (engine::Label* label = loader->_loadingText.Get())
-                                  shownAtEnd = label->Text();
+                          auto* loader = engine.Scenes().FindFirstActiveOfType<tarnwick::AppLoader>();
+                          engine::Label* label = loader ? loader->_loadingText.Get() : nullptr;
+                          shownAtEnd = label ? label->Text() : "";
                       },
                       assets),
                   0);
+        EXPECT_TRUE(initializedAt);
         EXPECT_EQ(shownAtEnd, tarnwick::AppLoader::FilesDamagedText);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
         std::filesystem::remove_all(dir / "files");

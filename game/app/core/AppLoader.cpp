@@ -39,8 +39,9 @@ engine::Task<void> AppLoader::LoadGame() {
     }
     co_await engine::NextFrame();
     auto& initialized = AppCore::AppInitialized();
-    while (!initialized.Value()) {
-        // A game that cannot start says why instead of loading forever.
+    for (;;) {
+        // A game that cannot start says why instead of loading forever, and keeps saying it: what
+        // is behind the cover is a game without its files.
         if (!_filesDamaged && DamagedAssets::Any()) {
             _filesDamaged = true;
             if (engine::Label* label = _loadingText.Get()) label->SetText(FilesDamagedText);
@@ -48,6 +49,7 @@ engine::Task<void> AppLoader::LoadGame() {
             for (const std::string& file : DamagedAssets::List()) files += (files.empty() ? "" : "; ") + file;
             engine::Log::Error("[AppLoader]: 游戏文件损坏: " + files);
         }
+        if (initialized.Value() && !_filesDamaged) break;
         co_await engine::NextFrame();
     }
     if (engine::CanvasGroup* group = _cg.Get()) {

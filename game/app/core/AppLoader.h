@@ -2,7 +2,8 @@
 // Covers the switch into "MainScene": "Loading" with one to three dots every 0.3 s, the scene
 // loaded, then, once AppCore.AppInitialized is true, its canvas group faded out over 0.5 s and its
 // object destroyed. The scene that holds it keeps its object across the load. When a game file
-// failed to load meanwhile (DamagedAssets), the dots give way to FilesDamagedText.
+// failed to load meanwhile (DamagedAssets), the dots give way to FilesDamagedText and the cover
+// stays.
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
