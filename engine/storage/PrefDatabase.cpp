@@ -306,6 +306,13 @@ PrefMap PrefDatabase::SalvageRows(const std::filesystem::path& file, std::string
     // Reading must leave the damaged file exactly as it was found.
     SetCheckpointOnClose(raw, false);
     sqlite3_exec(raw, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+    // Only the game's own store gives rows back: another program's file is no one's progress.
+    std::string applicationId;
+    rc = QueryText(raw, "PRAGMA application_id", applicationId);
+    if (rc != SQLITE_OK || applicationId != std::to_string(kApplicationId)) {
+        error = rc != SQLITE_OK ? sqlite3_errmsg(raw) : "not a preference store";
+        return values;
+    }
     // Upwards until the scan meets damage, then downwards until it meets damage or the rows
     // already read.
     const char* const scans[] = {"SELECT key, type, value FROM prefs ORDER BY key ASC",

@@ -69,6 +69,20 @@ TEST_F(PrefStoreRecoveryTest, ADamagedPageCostsOnlyItsRowsAndTheFileIsKeptAside)
     EXPECT_EQ(store->GetString("Money", ""), "123456789");
 }
 
+// Another program's file, even with a table of the same shape, is no one's progress: it is set
+// aside and nothing of it is taken.
+TEST_F(PrefStoreRecoveryTest, AnotherProgramsFileGivesNoRows) {
+    sqlite3* db = save_files::OpenRaw(File());
+    save_files::Exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value); "
+                     "INSERT INTO prefs VALUES('Money', 2, '999999999');");
+    sqlite3_close(db);
+    auto store = PrefStore::Open(File());
+    EXPECT_EQ(store->Condition(), PrefStoreCondition::SetAside);
+    EXPECT_EQ(store->SetAside()->rowsRecovered, 0u);
+    EXPECT_FALSE(store->HasKey("Money"));
+}
+
 TEST_F(PrefStoreRecoveryTest, ASaveOfANewerVersionIsLeftInPlaceAndNotWritten) {
     WriteSave();
     save_files::RaiseSchemaVersion(File(), 2);
