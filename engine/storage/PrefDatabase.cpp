@@ -14,6 +14,8 @@ namespace {
 // Marks the file as ours, so that a foreign SQLite file is recognised as not a store.
 constexpr int kApplicationId = 0x50524546;
 constexpr int kSchemaVersion = 1;
+// How long a commit waits for another connection's lock before it gives up until the next save.
+constexpr int kCommitBusyWaitMs = 250;
 constexpr const char* kCreateSchema =
     "PRAGMA application_id=1347568966;"
     "PRAGMA user_version=1;"
@@ -30,6 +32,9 @@ PrefOpenStatus Classify(int code) {
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
             return PrefOpenStatus::Broken;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return PrefOpenStatus::Busy;
         default:
             return PrefOpenStatus::Unavailable;
     }
@@ -73,7 +78,7 @@ PrefDatabase::~PrefDatabase() {
     if (removeFile && std::filesystem::file_size(_file, ec) == 0 && !ec) std::filesystem::remove(_file, ec);
 }
 
-PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
+PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file, int busyWaitMs) {
     namespace fs = std::filesystem;
     Opened opened;
     opened.status = PrefOpenStatus::Unavailable;
@@ -103,6 +108,7 @@ PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
         return opened;
     }
     sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, busyWaitMs);
     if (sqlite3_db_readonly(raw, "main") == 1) {
         opened.error = "the file cannot be written";
         return opened;
@@ -127,6 +133,12 @@ PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
             opened.replaced = size == 0 && !ec ? "it was empty (0 bytes)" : "it held no preference table";
         database->_needsSchema = true;
         database->_removeIfUnused = !existed;
+    } else if (probe.applicationId == kApplicationId && probe.version > kSchemaVersion) {
+        opened.status = PrefOpenStatus::Newer;
+        opened.error = "written by a newer version of the game (schema version " +
+                       std::to_string(probe.version) + ", this build knows " +
+                       std::to_string(kSchemaVersion) + ")";
+        return opened;
     } else if (!ourHeader) {
         opened.status = PrefOpenStatus::Broken;
         opened.error = "not a preference store (application id " + std::to_string(probe.applicationId) +
@@ -154,6 +166,7 @@ PrefDatabase::Opened PrefDatabase::Open(const std::filesystem::path& file) {
         opened.values.clear();
         return opened;
     }
+    sqlite3_busy_timeout(raw, kCommitBusyWaitMs);
     opened.status = PrefOpenStatus::Ok;
     opened.database = std::move(database);
     return opened;
@@ -227,42 +240,100 @@ int PrefDatabase::CreateSchema() {
     return rc == SQLITE_OK ? PrepareTableStatements() : rc;
 }
 
+bool PrefDatabase::ReadRow(sqlite3_stmt* stmt, PrefMap& values) {
+    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+    int type = sqlite3_column_int(stmt, 1);
+    int storage = sqlite3_column_type(stmt, 2);
+    if (type == 0 && storage == SQLITE_INTEGER) {
+        std::int64_t v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return false;
+        values.insert_or_assign(std::move(key), PrefValue(static_cast<std::int32_t>(v)));
+    } else if (type == 1 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        values.insert_or_assign(std::move(key),
+                                PrefValue(static_cast<float>(sqlite3_column_double(stmt, 2))));
+    } else if (type == 1 && storage == SQLITE_NULL) {
+        // SQLite stores a NaN as NULL.
+        values.insert_or_assign(std::move(key), PrefValue(std::numeric_limits<float>::quiet_NaN()));
+    } else if (type == 2 && storage == SQLITE_TEXT) {
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+        values.insert_or_assign(
+            std::move(key),
+            PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)))));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 int PrefDatabase::LoadAll(PrefMap& values) {
     sqlite3_stmt* stmt = _selectAll.get();
     int skipped = 0;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* keyText = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        int type = sqlite3_column_int(stmt, 1);
-        int storage = sqlite3_column_type(stmt, 2);
-        if (type == 0 && storage == SQLITE_INTEGER) {
-            std::int64_t v = sqlite3_column_int64(stmt, 2);
-            if (v >= std::numeric_limits<std::int32_t>::min() &&
-                v <= std::numeric_limits<std::int32_t>::max()) {
-                values.insert_or_assign(std::move(key), PrefValue(static_cast<std::int32_t>(v)));
-                continue;
-            }
-        } else if (type == 1 && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            values.insert_or_assign(std::move(key),
-                                    PrefValue(static_cast<float>(sqlite3_column_double(stmt, 2))));
-            continue;
-        } else if (type == 1 && storage == SQLITE_NULL) {
-            // SQLite stores a NaN as NULL.
-            values.insert_or_assign(std::move(key), PrefValue(std::numeric_limits<float>::quiet_NaN()));
-            continue;
-        } else if (type == 2 && storage == SQLITE_TEXT) {
-            const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
-            values.insert_or_assign(
-                std::move(key),
-                PrefValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)))));
-            continue;
-        }
-        ++skipped;
-    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        if (!ReadRow(stmt, values)) ++skipped;
     sqlite3_reset(stmt);
     if (skipped > 0) Log::Warning(Log::Concat("PrefStore: skipped ", skipped, " malformed rows in ", _file));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+PrefMap PrefDatabase::Salvage(const std::filesystem::path& file, std::string& error) {
+    // Reading a file in write-ahead mode makes its log and index beside it: those it did not
+    // have go again afterwards, so the file is left as it was found.
+    namespace fs = std::filesystem;
+    fs::path wal = file, shm = file;
+    wal += "-wal";
+    shm += "-shm";
+    std::error_code ec;
+    const bool hadWal = fs::exists(wal, ec), hadShm = fs::exists(shm, ec);
+    PrefMap values = SalvageRows(file, error);
+    if (!hadWal) fs::remove(wal, ec);
+    if (!hadShm) fs::remove(shm, ec);
+    return values;
+}
+
+PrefMap PrefDatabase::SalvageRows(const std::filesystem::path& file, std::string& error) {
+    PrefMap values;
+    sqlite3* raw = nullptr;
+    const std::string name = file.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errstr(rc);
+        return values;
+    }
+    // Reading must leave the damaged file exactly as it was found.
+    SetCheckpointOnClose(raw, false);
+    sqlite3_exec(raw, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
+    // Only the game's own store gives rows back: another program's file is no one's progress.
+    std::string applicationId;
+    rc = QueryText(raw, "PRAGMA application_id", applicationId);
+    if (rc != SQLITE_OK || applicationId != std::to_string(kApplicationId)) {
+        error = rc != SQLITE_OK ? sqlite3_errmsg(raw) : "not a preference store";
+        return values;
+    }
+    // Upwards until the scan meets damage, then downwards until it meets damage or the rows
+    // already read.
+    const char* const scans[] = {"SELECT key, type, value FROM prefs ORDER BY key ASC",
+                                 "SELECT key, type, value FROM prefs ORDER BY key DESC"};
+    for (const char* sql : scans) {
+        sqlite3_stmt* rawStmt = nullptr;
+        rc = sqlite3_prepare_v2(raw, sql, -1, &rawStmt, nullptr);
+        Stmt stmt(rawStmt);
+        if (rc != SQLITE_OK) {
+            error = sqlite3_errmsg(raw);
+            return values;
+        }
+        while ((rc = sqlite3_step(rawStmt)) == SQLITE_ROW) {
+            const auto* keyText = static_cast<const char*>(sqlite3_column_blob(rawStmt, 0));
+            std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(rawStmt, 0)));
+            if (sql == scans[1] && values.contains(key)) break;
+            ReadRow(rawStmt, values);
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) error = sqlite3_errmsg(raw);
+    }
+    return values;
 }
 
 int PrefDatabase::Run(sqlite3_stmt* stmt) {

@@ -26,7 +26,9 @@ using PrefMap = std::unordered_map<std::string, PrefValue>;
 enum class PrefOpenStatus {
     Ok,
     Broken,       // what the file holds is not a sound store: the caller may move it aside
-    Unavailable,  // cannot be opened, read-only, locked, disk full, read failed: it must be left alone
+    Unavailable,  // cannot be opened, read-only, disk full, read failed: it must be left alone
+    Busy,         // another connection holds it locked past the wait: sound, try again later
+    Newer,        // a store of a later schema than this build knows: leave it for that build
 };
 
 // One change of a save: a key and its new value, or no value for a removal.
@@ -47,8 +49,16 @@ public:
         std::string replaced;
     };
 
-    // Opens (or creates) the file, checks that it is a preference store and reads every row.
-    static Opened Open(const std::filesystem::path& file);
+    // Opens (or creates) the file, checks that it is a preference store and reads every row. A lock
+    // held by another connection is waited for up to busyWaitMs; later commits wait less, so a
+    // save never stalls the frame for long (a failed save stays pending for the next one).
+    static Opened Open(const std::filesystem::path& file, int busyWaitMs);
+
+    // Every row that still reads from a damaged store, which is left unchanged. A damaged page
+    // ends a scan, so the rows are read key by key upwards from the first and downwards from the
+    // last: one bad page costs only the rows on it.
+    static PrefMap Salvage(const std::filesystem::path& file, std::string& error);
+    static PrefMap SalvageRows(const std::filesystem::path& file, std::string& error);
 
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
@@ -84,6 +94,8 @@ private:
     int UseWriteAheadLog(bool fileHoldsNothing);
     int CreateSchema();
     int LoadAll(PrefMap& values);
+    // Adds the row the statement stands on to values; false when its type and value disagree.
+    static bool ReadRow(sqlite3_stmt* stmt, PrefMap& values);
     int Run(sqlite3_stmt* stmt);
     int WriteChange(const PrefChange& change);
     std::string Describe(int code) const;

@@ -42,6 +42,23 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo
     return true;
 }
 
+// Keeps a write-ahead log that is not the store's under a name of its own, with the index that
+// belongs to it gone, so the store opens on its main file alone.
+bool MoveLogAside(const std::filesystem::path& file, std::filesystem::path& movedTo) {
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::string base = "-wal.foreign-" + std::to_string(seconds);
+    movedTo = WithSuffix(file, base);
+    for (int n = 1; Exists(movedTo) && n < 1000; ++n)
+        movedTo = WithSuffix(file, base + "-" + std::to_string(n));
+    std::error_code ec;
+    std::filesystem::rename(WithSuffix(file, "-wal"), movedTo, ec);
+    if (ec) return false;
+    std::filesystem::remove(WithSuffix(file, "-shm"), ec);
+    return true;
+}
+
 const char* TypeName(std::size_t index) {
     static constexpr const char* kNames[] = {"an integer", "a float", "a text"};
     return kNames[index];
@@ -49,37 +66,107 @@ const char* TypeName(std::size_t index) {
 
 }  // namespace
 
-std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file, int busyWaitMs) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::unique_ptr<PrefStore> store(new PrefStore(file));
+    store->Attach(busyWaitMs);
+    return store;
+}
 
-    auto opened = PrefDatabase::Open(file);
-    if (opened.status == PrefOpenStatus::Broken && Exists(file)) {
+bool PrefStore::RetryOpen(int busyWaitMs) {
+    if (_condition != PrefStoreCondition::Busy) return false;
+    const std::size_t dropped = _dirty.size() + (_clearPending ? 1 : 0);
+    _values.clear();
+    _dirty.clear();
+    _clearPending = false;
+    _reportedMismatches.clear();
+    Attach(busyWaitMs);
+    if (_condition == PrefStoreCondition::Busy) return false;
+    Log::Info(Log::Concat("PrefStore: ", _file.string(), " is free again and open"));
+    if (dropped > 0)
+        Log::Warning(Log::Concat("PrefStore: dropped ", dropped, " changes made while ", _file.string(),
+                                 " was in use; the file's values hold"));
+    return true;
+}
+
+void PrefStore::Attach(int busyWaitMs) {
+    const bool retrying = _condition == PrefStoreCondition::Busy;
+    auto opened = PrefDatabase::Open(_file, busyWaitMs);
+    const std::filesystem::path wal = WithSuffix(_file, "-wal");
+    if (opened.status == PrefOpenStatus::Broken && Exists(wal)) {
+        // A log left by another database (a copied or restored file) can make a sound store read
+        // as foreign: try the file without it before giving up the player's progress.
+        std::filesystem::path walAside;
+        if (MoveLogAside(_file, walAside)) {
+            auto alone = PrefDatabase::Open(_file, busyWaitMs);
+            if (alone.status == PrefOpenStatus::Ok) {
+                Log::Warning(Log::Concat("PrefStore: the write-ahead log beside ", _file.string(),
+                                         " is not this store's (", opened.error, "); moved it to ",
+                                         walAside.string(), " and opened the store without it"));
+                opened = std::move(alone);
+            } else {
+                alone = {};
+                std::error_code ignored;
+                std::filesystem::remove(WithSuffix(_file, "-shm"), ignored);
+                std::filesystem::rename(walAside, wal, ignored);
+            }
+        }
+    }
+    PrefMap salvaged;
+    if (opened.status == PrefOpenStatus::Broken && Exists(_file)) {
         std::filesystem::path movedTo;
-        if (MoveAside(file, movedTo)) {
-            Log::Error(Log::Concat("PrefStore: ", file.string(), " is not a usable store (", opened.error,
-                                   "); moved it to ", movedTo.string(), " and started a fresh one"));
-            opened = PrefDatabase::Open(file);
+        if (MoveAside(_file, movedTo)) {
+            std::string stoppedBy;
+            salvaged = PrefDatabase::Salvage(movedTo, stoppedBy);
+            Log::Error(Log::Concat("PrefStore: ", _file.string(), " is not a usable store (", opened.error,
+                                   "); moved it to ", movedTo.string(), " and started a fresh one with the ",
+                                   salvaged.size(), " rows that still read",
+                                   stoppedBy.empty() ? "" : " (reading stopped at: " + stoppedBy + ")"));
+            opened = PrefDatabase::Open(_file, busyWaitMs);
+            _setAside = PrefSetAside{movedTo, salvaged.size()};
         } else {
-            Log::Error(Log::Concat("PrefStore: ", file.string(), " is not a usable store (", opened.error,
+            Log::Error(Log::Concat("PrefStore: ", _file.string(), " is not a usable store (", opened.error,
                                    ") and could not be moved aside"));
         }
     }
     if (opened.status != PrefOpenStatus::Ok) {
-        Log::Error(Log::Concat("PrefStore: cannot open ", file.string(), " (", opened.error,
-                               "); the file is left as it is, preferences are kept in memory only and will "
-                               "not be saved"));
-        return std::unique_ptr<PrefStore>(new PrefStore(file, nullptr, {}));
+        switch (opened.status) {
+            case PrefOpenStatus::Busy:
+                _condition = PrefStoreCondition::Busy;
+                if (!retrying)
+                    Log::Error(Log::Concat("PrefStore: ", _file.string(), " is in use by another program (",
+                                           opened.error,
+                                           "); it is left as it is, preferences are kept in memory only "
+                                           "until it can be opened"));
+                return;
+            case PrefOpenStatus::Newer:
+                _condition = PrefStoreCondition::Newer;
+                Log::Error(Log::Concat("PrefStore: ", _file.string(), " was ", opened.error,
+                                       "; it is left as it is, preferences are kept in memory only and will "
+                                       "not be saved"));
+                return;
+            default:
+                _condition = PrefStoreCondition::Unwritable;
+                Log::Error(Log::Concat("PrefStore: cannot open ", _file.string(), " (", opened.error,
+                                       "); the file is left as it is, preferences are kept in memory only "
+                                       "and will not be saved"));
+                return;
+        }
     }
     if (!opened.replaced.empty())
-        Log::Warning(Log::Concat("PrefStore: ", file.string(), " held no preferences (", opened.replaced,
+        Log::Warning(Log::Concat("PrefStore: ", _file.string(), " held no preferences (", opened.replaced,
                                  "); a fresh store takes its place"));
-    return std::unique_ptr<PrefStore>(
-        new PrefStore(file, std::move(opened.database), std::move(opened.values)));
+    _database = std::move(opened.database);
+    _values = std::move(opened.values);
+    _condition = _setAside ? PrefStoreCondition::SetAside : PrefStoreCondition::Saved;
+    if (salvaged.empty()) return;
+    // What was read back is written at once: the damaged file is already aside.
+    for (auto& [key, value] : salvaged) Put(key, std::move(value));
+    Save();
 }
 
-PrefStore::PrefStore(std::filesystem::path file, std::unique_ptr<PrefDatabase> database, PrefMap values)
-    : _file(std::move(file)), _database(std::move(database)), _values(std::move(values)) {}
+PrefStore::PrefStore(std::filesystem::path file) : _file(std::move(file)) {}
 
 PrefStore::~PrefStore() = default;
 
@@ -147,6 +234,7 @@ void PrefStore::DeleteAll() {
 bool PrefStore::Save() {
     if (_dirty.empty() && !_clearPending) return true;
     if (!_database) {
+        _saveFailed = true;
         Log::Error(
             Log::Concat("PrefStore: ", _file.string(), " is held in memory only; changes are not saved"));
         return false;
@@ -159,6 +247,7 @@ bool PrefStore::Save() {
     }
     std::string error;
     if (!_database->Commit(_clearPending, changes, error)) {
+        _saveFailed = true;
         Log::Error(Log::Concat("PrefStore: saving ", _file.string(), " failed (", error, ")"));
         return false;
     }

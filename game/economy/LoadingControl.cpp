@@ -5,8 +5,11 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefStore.h"
 #include "game/economy/Common.h"
 #include "game/economy/ProvinceTable.h"
+#include "game/economy/SalvagedSave.h"
 #include "game/economy/UserArea.h"
 #include "services/net/HttpModel.h"
 #include "services/net/HttpUtils.h"
@@ -32,7 +35,21 @@ void LoadingControl::SetAreaCount(int index) {
     if (AreaCountSlot* slot = engine::Engine::CurrentScoped<AreaCountSlot>()) slot->value = index;
 }
 
+namespace {
+bool SaveIsBusy() {
+    const engine::PrefStore* store = engine::PlayerPrefs::Installed();
+    return store && store->Condition() == engine::PrefStoreCondition::Busy;
+}
+}  // namespace
+
 void LoadingControl::Awake() {
+    // The tools keep their ids in the save: they must not mint new ones over a save still locked.
+    _waitingForSave = SaveIsBusy();
+    if (!_waitingForSave) StartUp();
+}
+
+void LoadingControl::StartUp() {
+    KeepConsistentSalvage();
     XToolsData::InitXTools();
     MyArea = ProvinceTable::IndexByName();
     if (orvik::XTimeManager* clock = orvik::XTimeManager::Instance()) clock->Init();
@@ -40,6 +57,30 @@ void LoadingControl::Awake() {
 
 void LoadingControl::Start() {
     if (engine::Image* bar = PgBar.Get()) bar->SetFillAmount(0);
+    if (_waitingForSave) {
+        StartRoutine(WaitForSave());
+        return;
+    }
+    Begin();
+}
+
+engine::Routine LoadingControl::WaitForSave() {
+    engine::Label* label = _statusText.Get();
+    const std::string before = label ? label->Text() : "";
+    if (label) label->SetText(SaveBusyText);
+    engine::Log::Warning("[LoadingControl]: 存档正被占用，每秒重试一次");
+    for (;;) {
+        co_await engine::Delay(SaveRetryInterval);
+        engine::PrefStore* store = engine::PlayerPrefs::Installed();
+        if (!store || store->Condition() != engine::PrefStoreCondition::Busy || store->RetryOpen()) break;
+    }
+    _waitingForSave = false;
+    if (engine::Label* shown = _statusText.Get()) shown->SetText(before);
+    StartUp();
+    Begin();
+}
+
+void LoadingControl::Begin() {
     StartRoutine(FillProgress());
     StartRoutine(LoadWhenDecided());
     StartRoutine(DecideAtTimeOut());

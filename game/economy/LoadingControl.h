@@ -8,6 +8,10 @@
 // at the earliest); at 5.1 s an undecided province becomes 28 and the scene loads at once. Once
 // the province is decided no later answer changes it, and once the load is asked for nothing of
 // this controller acts again.
+//
+// A save that another program holds locked is waited for before anything starts: the screen says
+// so (SaveBusyText) and the store is tried again every SaveRetryInterval seconds; the bar and the
+// timeline above begin once it opens. A fresh game never starts over a save that is only busy.
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace tarnwick {
 
@@ -28,8 +33,12 @@ public:
     static constexpr double FirstLook = 1.3, LookInterval = 0.3, LoadAfterDecided = 0.3;
     static constexpr double TimeOut = 5.0, TimeOutGrace = 0.1;
     static constexpr int GameSceneBuildIndex = 1;
+    static constexpr double SaveRetryInterval = 1.0;
+    static constexpr const char* SaveBusyText = "存档正被其他程序占用，等它放开后继续…";
 
     engine::Ref<engine::Image> PgBar;
+    // Where the loading screen tells the player what it waits for.
+    engine::Ref<engine::Label> _statusText;
     std::string UserAreas;
     int AreaCode = 28;
     std::map<std::string, int> MyArea;
@@ -47,12 +56,18 @@ public:
     static void SetAreaCount(int index);
 
     bool GameRequested() const { return _gameRequested; }
+    bool WaitingForSave() const { return _waitingForSave; }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    // The work of the creation hook, once the save is open.
+    void StartUp();
+    // The work of the first-frame hook, once the save is open.
+    void Begin();
+    engine::Routine WaitForSave();
     void SendRequest();
     void OnReply(bool success, const std::string& text);
     void DecideFromName(const std::string& name);
@@ -63,6 +78,7 @@ private:
     engine::Routine DecideAtTimeOut();
 
     bool _gameRequested = false;
+    bool _waitingForSave = false;
 };
 
 }  // namespace tarnwick

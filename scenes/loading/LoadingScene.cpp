@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/app/core/AppLoader.h"
 #include "game/economy/LoadingControl.h"
+#include "game/economy/SaveNotice.h"
 
 namespace scenes {
 
@@ -76,7 +77,13 @@ void BuildLoadingScene(engine::Scene&) {
     auto* control = screen->AddComponent<tarnwick::LoadingControl>();
     control->PgBar = bar;
     control->_gameLoader = appLoader;
+    control->_statusText = loading;
     screen->SetActive(true);
+
+    // Outlives the loading screen: what became of the save is told over the game.
+    engine::SceneObject* notice = engine::SceneObject::Create("SaveNotice");
+    engine::SceneObject::DontDestroyOnLoad(notice);
+    notice->AddComponent<tarnwick::SaveNotice>();
 }
 
 }  // namespace scenes

@@ -8,12 +8,14 @@
 #include "game/app/schemes/SceneLook.h"
 #include "game/camera/HomeProvince.h"
 #include "game/economy/MyCarController.h"
+#include "game/economy/ProvinceTable.h"
 #include "game/world/FleetTemplates.h"
 #include "game/world/MWorld.h"
 #include "game/world/WorldCurves.h"
 #include "game/world/components/CContinent.h"
 #include "game/world/map/MapAsset.h"
 #include "game/world/map/MapBuilder.h"
+#include "game/world/map/MapValidator.h"
 #include "game/world/systems/ESAreaView.h"
 #include "game/world/systems/ESCarBehaviour.h"
 #include "game/world/systems/ESCarMerge.h"
@@ -42,7 +44,8 @@ std::vector<engine::SpritePtr> LoadCarSprites(const std::filesystem::path& asset
 
 void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look) {
     const auto core = tarnwick::CoreConfig::Load(assetDir / "config" / "core.json");
-    const auto map = tarnwick::MapAsset::Load((assetDir / "map" / "map.json").string());
+    const auto map =
+        tarnwick::LoadValidatedMap((assetDir / "map" / "map.json").string(), tarnwick::ProvinceTable::Count);
     if (!core || !map) {
         engine::Log::Error("The game scene has no map: its map or core configuration is missing");
         return;

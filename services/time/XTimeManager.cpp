@@ -40,8 +40,13 @@ void XTimeManager::OnReply(bool success, const std::string& text) {
     }
     try {
         auto model = HttpRespModel<std::string>::Parse(text);
-        if (model && model->ok == "1" && model->time > 10000)
-            _timeServer = model->time - WholeFrameRealtime();
+        if (!model || model->ok != "1" || model->time <= 10000) return;
+        if (model->time > LatestTime) {
+            engine::Log::Error("==从服务器获取时间失败: 时间" + std::to_string(model->time) +
+                               "超出可用范围==");
+            return;
+        }
+        _timeServer = model->time - WholeFrameRealtime();
     } catch (const std::exception& e) {
         engine::Log::Error("==从服务器获取时间失败:" + LoggedText(e.what()) + "==");
     }

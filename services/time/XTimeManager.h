@@ -12,6 +12,9 @@ namespace orvik {
 class XTimeManager : public ServiceSingleton<XTimeManager> {
 public:
     static constexpr const char* ObjectName = "XTimeManager";
+    // The last second of the year 9999. A later server time is refused: every day boundary, sum
+    // and difference the game takes of a clock reading then stays far inside 64 bits.
+    static constexpr std::int64_t LatestTime = 253402300799;
 
     // The game-service address followed by "/common/time".
     static std::string URL_GetTime();

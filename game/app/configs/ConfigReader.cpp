@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/app/configs/DamagedAssets.h"
 
 namespace tarnwick {
 
@@ -105,6 +106,7 @@ void ReportConfigError(const std::filesystem::path& path, const std::string& fie
     std::string line = "[Configs]: " + path.filename().string() + ": ";
     if (!field.empty()) line += field + " ";
     engine::Log::Error(line + why);
+    DamagedAssets::Report(path.filename().string() + (field.empty() ? "" : ": " + field));
 }
 
 }  // namespace tarnwick

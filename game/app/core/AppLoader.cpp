@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/app/configs/DamagedAssets.h"
 #include "game/app/core/AppCore.h"
 
 namespace tarnwick {
@@ -18,6 +19,7 @@ void AppLoader::OnEnable() {
 engine::Routine AppLoader::AnimateDots() {
     for (int tick = 0;; ++tick) {
         co_await engine::Delay(0.3);
+        if (_filesDamaged) co_return;
         if (engine::Label* label = _loadingText.Get())
             label->SetText("Loading" + std::string(tick % 3 + 1, '.'));
     }
@@ -37,10 +39,18 @@ engine::Task<void> AppLoader::LoadGame() {
     }
     co_await engine::NextFrame();
     auto& initialized = AppCore::AppInitialized();
-    std::function<bool()> isInitialized = [&initialized] { return initialized.Value(); };
-    if (!initialized.Value()) {
-        engine::FrameAwaiter untilInitialized = engine::WaitUntil(isInitialized);
-        co_await untilInitialized;
+    for (;;) {
+        // A game that cannot start says why instead of loading forever, and keeps saying it: what
+        // is behind the cover is a game without its files.
+        if (!_filesDamaged && DamagedAssets::Any()) {
+            _filesDamaged = true;
+            if (engine::Label* label = _loadingText.Get()) label->SetText(FilesDamagedText);
+            std::string files;
+            for (const std::string& file : DamagedAssets::List()) files += (files.empty() ? "" : "; ") + file;
+            engine::Log::Error("[AppLoader]: 游戏文件损坏: " + files);
+        }
+        if (initialized.Value() && !_filesDamaged) break;
+        co_await engine::NextFrame();
     }
     if (engine::CanvasGroup* group = _cg.Get()) {
         const float from = group->Alpha();

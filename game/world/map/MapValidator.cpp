@@ -1,6 +1,10 @@
 #include "game/world/map/MapValidator.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "game/app/configs/DamagedAssets.h"
 
 namespace tarnwick {
 
@@ -18,6 +22,23 @@ bool Exists(const MapAsset& map, MapCityRef ref) {
 bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
     return inner.XMin() >= outer.XMin() && inner.YMin() >= outer.YMin() && inner.XMax() <= outer.XMax() &&
            inner.YMax() <= outer.YMax();
+}
+
+bool HasArea(const engine::Rect& rect) {
+    return rect.width > 0 && rect.height > 0;
+}
+
+// Sizes the map is drawn and framed by: a map of zeros would fold every area into one corner.
+void CheckExtents(const MapAsset& map, std::vector<std::string>& problems) {
+    if (map.pixelsPerUnit <= 0) problems.push_back("pixelsPerUnit is not positive");
+    if (map.paletteSize <= 0) problems.push_back("paletteSize is not positive");
+    if (!HasArea(map.cameraBounds)) problems.push_back("the camera's bounds are empty");
+    if (map.areas.empty()) problems.push_back("the map has no areas");
+    for (const MapArea& area : map.areas) {
+        if (!HasArea(area.bounds)) problems.push_back(area.name + " has empty bounds");
+        if (area.pictureSize.x <= 0 || area.pictureSize.y <= 0)
+            problems.push_back(area.name + " has pictures of no size");
+    }
 }
 
 void CheckCities(const MapAsset& map, std::vector<std::string>& problems) {
@@ -77,6 +98,7 @@ void CheckOrders(const MapAsset& map, int provinceCount, std::vector<std::string
 
 std::vector<std::string> ValidateMap(const MapAsset& map, int provinceCount) {
     std::vector<std::string> problems;
+    CheckExtents(map, problems);
     for (std::size_t i = 0; i < map.areas.size(); ++i) {
         const MapArea& area = map.areas[i];
         if (area.index != static_cast<int>(i)) problems.push_back(area.name + " is not at its own index");
@@ -94,6 +116,20 @@ std::vector<std::string> ValidateMap(const MapAsset& map, int provinceCount) {
     if (problems.empty()) CheckCities(map, problems);
     CheckOrders(map, provinceCount, problems);
     return problems;
+}
+
+std::optional<MapAsset> LoadValidatedMap(const std::string& path, int provinceCount) {
+    const std::string file = std::filesystem::path(path).filename().string();
+    std::optional<MapAsset> map = MapAsset::Load(path);
+    if (!map) {
+        DamagedAssets::Report(file);
+        return std::nullopt;
+    }
+    const std::vector<std::string> problems = ValidateMap(*map, provinceCount);
+    if (problems.empty()) return map;
+    for (const std::string& problem : problems) engine::Log::Error("[MapAsset]: " + path + ": " + problem);
+    DamagedAssets::Report(file + ": " + problems.front());
+    return std::nullopt;
 }
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 // The rules the map data must keep for the world to work: checked on the real asset by the tests,
 // so a regenerated or hand-edited map cannot break the cars, the camera or the unlock order.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ inline constexpr float MinRoadLength = 0.2f;
 
 // Every broken rule as one line naming the area, city or list; empty when the map is sound.
 std::vector<std::string> ValidateMap(const MapAsset& map, int provinceCount);
+
+// The map as the game takes it: loaded and validated. A map that does not load or breaks a rule
+// is refused: every problem logged with the file, the file reported as damaged, nothing answered.
+std::optional<MapAsset> LoadValidatedMap(const std::string& path, int provinceCount);
 
 }  // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "services/time/XTimeManager.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -109,6 +110,43 @@ TEST_F(XTimeManagerTest, ReadsTheSameWithinAFrameAndIgnoresTheTimeScale) {
     EXPECT_EQ(XTimeManager::Instance()->GetTime(), t0 + 5);
     Step(12, 0.25);
     EXPECT_EQ(XTimeManager::Instance()->GetTime(), t0 + 8);
+}
+
+// A server time no clock reading can follow without overflowing is refused with a log line and
+// the device-based clock stays; the last representable second is still trusted.
+TEST_F(XTimeManagerTest, RefusesAServerTimeBeyondTheRepresentableRange) {
+    struct Case {
+        const char* name;
+        std::int64_t time;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"largest 64-bit time", std::numeric_limits<std::int64_t>::max(), false},
+        {"one past the last second", XTimeManager::LatestTime + 1, false},
+        {"the last second", XTimeManager::LatestTime, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        service.SetServerTime(c.time);
+        LogCapture log;
+        const std::size_t before = service.RequestCount("/common/time");
+        const auto device = static_cast<std::int64_t>(DeviceClock::UnixSeconds());
+        XTimeManager::Instance()->Init();
+        ASSERT_TRUE(StepUntil([&] { return service.RequestCount("/common/time") == before + 1; }));
+        StepIdle(30);
+        Step(8, 0.25);
+        const std::int64_t now = XTimeManager::Instance()->GetTime();
+        if (c.accepted) {
+            EXPECT_EQ(now, c.time + 2);
+            EXPECT_FALSE(log.Contains(LogLevel::Error, "从服务器获取时间失败"));
+        } else {
+            EXPECT_GE(now, device);
+            EXPECT_LE(now, device + 60);
+            EXPECT_TRUE(
+                log.Contains(LogLevel::Error, "==从服务器获取时间失败: 时间" + std::to_string(c.time)));
+        }
+    }
 }
 
 TEST_F(XTimeManagerTest, BeforeInitItCountsOnlyTheRun) {

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "game/app/configs/DamagedAssets.h"
 #include "game/world/map/MapAsset.h"
 #include "game/world/map/MapValidator.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -119,6 +124,40 @@ TEST(MapAsset, AMissingOrMalformedFileIsOneLoggedErrorNamingFileAndField) {
         log.Contains(engine::LogLevel::Error, "bad.json: map.areas[0].colorPaletteNumber is missing"));
     EXPECT_FALSE(MapAsset::Load((dir / "none.json").string()));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "none.json"));
+    std::filesystem::remove_all(dir);
+}
+
+// Every number of the real map set to zero.
+void ZeroNumbers(nlohmann::json& node) {
+    if (node.is_number()) node = 0;
+    if (node.is_structured())
+        for (auto& child : node) ZeroNumbers(child);
+}
+
+class MapAtLoad : public testing_support::EngineTest {};
+
+// The game's own load road refuses a map that loads but breaks the rules, names the problems with
+// the file, and reports it as damaged; a sound map passes unchanged.
+TEST_F(MapAtLoad, AnAllZeroMapIsRefusedWithItsProblemsLogged) {
+    const auto dir = std::filesystem::temp_directory_path() / ("map_zero_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    nlohmann::json map;
+    std::ifstream(MapFolder + "/map.json") >> map;
+    ZeroNumbers(map);
+    const auto zero = (dir / "map.json").string();
+    std::ofstream(zero) << map.dump();
+
+    engine::LogCapture log;
+    EXPECT_TRUE(MapAsset::Load(zero));  // it reads: every field is there
+    EXPECT_FALSE(tarnwick::LoadValidatedMap(zero, 35));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, zero + ": pixelsPerUnit is not positive"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, zero + ": the camera's bounds are empty"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has pictures of no size"));
+    EXPECT_TRUE(tarnwick::DamagedAssets::Any());
+
+    log.Clear();
+    EXPECT_TRUE(tarnwick::LoadValidatedMap(MapFolder + "/map.json", 35));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
     std::filesystem::remove_all(dir);
 }
 
