@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,7 +59,7 @@ protected:
             std::vector<std::pair<std::string, std::string>> settings = {},
             const std::string& screenshot = "") {
         engine::CommandLine line;
-        line.headless = true;
+        line.headless = headless;
         line.timeStep = TimeStep;
         line.frames = static_cast<long>(seconds / TimeStep);
         line.dataDir = dir.string();
@@ -104,7 +105,15 @@ protected:
         return true;
     }
 
+    // True where no display is given (run under xvfb-run for the window).
+    static bool NoDisplay() {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const char* display = std::getenv("DISPLAY");
+        return (driver && std::string(driver) == "dummy") || !display || !*display;
+    }
+
     std::filesystem::path dir;
+    bool headless = true;  // false: a real window, whose frames keep real time
 };
 
 // A player that runs its steps in order, one a frame; a step answering false is tried again on

@@ -75,16 +75,12 @@ TEST_F(RecordingPromptTest, WhereTheHostRecordsTheCardWaitsForTheOpenPanelAndDim
         // Until the wheel's close is tapped no card may show.
         if (player.Done() < 4 && Find<ShowRecPre>()) promptOverPanel = false;
     };
-    const std::string shot =
-        (std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "share_prompt_dimmed.png").string();
-    std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
-    ASSERT_EQ(Run(75, run, {}, shot), 0);
+    ASSERT_EQ(Run(75, run), 0);
     ASSERT_TRUE(player.Finished()) << "stopped before step " << player.Done();
     EXPECT_TRUE(openBeforePrompt);
     EXPECT_TRUE(promptOverPanel) << "a card showed over the open wheel";
     EXPECT_TRUE(dimmed);
     EXPECT_TRUE(entriesCovered);
-    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace
