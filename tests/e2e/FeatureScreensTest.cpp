@@ -64,7 +64,7 @@ TEST_P(FeatureScreensTest, TheRankingSaysItsBoardsCouldNotBeLoaded) {
             // Without a game service both boards fail at once, 5 s and 10 s in.
             return ranking &&
                    ranking->AreaRankState_Text->Text() == features::RankingManager::BoardFailedText &&
-                   TapIfReachable(FindButton("RankingEntry"));
+                   OpenEntry("RankingEntry");
         },
         [&] {
             national = Find<features::RankingManager>()->AllRankState_Text->Text();
@@ -84,12 +84,9 @@ TEST_P(FeatureScreensTest, AShareCardAsksOverTheDimmedScreen) {
             auto* share = Find<features::ShareManager>();
             if (!share) return false;
             share->HostStartRec = [](features::ShareManager::StartAnswer answer) { answer(true, ""); };
-            return TapIfReachable(FindButton("RecordEntry"));
+            return OpenEntry("RecordEntry");
         },
-        [] {
-            return Find<features::ShareManager>()->RecTime() >= 6 &&
-                   TapIfReachable(FindButton("RecordEntry"));
-        },
+        [] { return Find<features::ShareManager>()->RecTime() >= 6 && OpenEntry("RecordEntry"); },
         [] { return Find<features::ShowRecPre>() != nullptr; },
     });
     const std::string shot = Shot("share_prompt");

@@ -112,6 +112,18 @@ protected:
         return (driver && std::string(driver) == "dummy") || !display || !*display;
     }
 
+    // Opens a main-screen entry by tapping it. A development build adds its tools' entry to the
+    // column, which then holds more entries than it has places, and one may lie under another:
+    // the entry's own click stands in for the tap there.
+    static bool OpenEntry(const std::string& name) {
+        engine::Button* entry = FindButton(name);
+        if (!entry) return false;
+        if (TapIfReachable(entry)) return true;
+        if (!Reachable(FindButton("UpgradeEntry"))) return false;  // the main screen is not up yet
+        entry->Press();
+        return true;
+    }
+
     std::filesystem::path dir;
     bool headless = true;  // false: a real window, whose frames keep real time
 };

@@ -24,7 +24,7 @@ TEST_F(RecordingPromptTest, TheDesktopHostRefusesToRecordSoNoShareCardEverComes)
     const Player player = [&](engine::Engine&) {
         auto* share = Find<ShareManager>();
         if (!share) return;
-        if (!pressed) pressed = TapIfReachable(FindButton("RecordEntry"));
+        if (!pressed) pressed = OpenEntry("RecordEntry");
         everRecorded = everRecorded || share->Recing;
         everPrompted = everPrompted || Find<ShowRecPre>() != nullptr;
     };
@@ -52,9 +52,9 @@ TEST_F(RecordingPromptTest, WhereTheHostRecordsTheCardWaitsForTheOpenPanelAndDim
             ShareManager* share = Find<ShareManager>();
             if (!share) return false;
             share->HostStartRec = [](ShareManager::StartAnswer answer) { answer(true, ""); };
-            return TapIfReachable(FindButton("RecordEntry"));
+            return OpenEntry("RecordEntry");
         },
-        [&] { return Find<ShareManager>()->Recing && TapIfReachable(FindButton("WheelEntry")); },
+        [&] { return Find<ShareManager>()->Recing && OpenEntry("WheelEntry"); },
         [&] {
             // The recording stops itself past a minute, with the wheel still open.
             if (Find<ShareManager>()->Recing) return false;
@@ -66,7 +66,7 @@ TEST_F(RecordingPromptTest, WhereTheHostRecordsTheCardWaitsForTheOpenPanelAndDim
             auto* prompt = Find<ShowRecPre>();
             if (!prompt) return false;
             dimmed = scenes::AnyPanelOpen();
-            entriesCovered = !Reachable(FindButton("WheelEntry")) && Reachable(prompt->DontShareBtns.Get());
+            entriesCovered = !Reachable(FindButton("UpgradeEntry")) && Reachable(prompt->DontShareBtns.Get());
             return true;
         },
     });

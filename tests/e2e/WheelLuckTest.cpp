@@ -41,7 +41,7 @@ TEST_F(WheelLuckTest, TwoSpinsEndingWithinASecondPayTheMilestoneOnlyForTheSpinTh
     e2e::ScriptedPlayer player({
         [&] {
             ownedBefore = OwnedSecretaries();
-            return TapIfReachable(FindButton("WheelEntry"));
+            return OpenEntry("WheelEntry");
         },
         [&] { return wheel()->MyPanelCanvas->Alpha() == 1 && TapIfReachable(wheel()->rotateBtn.Get()); },
         [&] { return wheel()->startRotation && TapIfReachable(wheel()->SkipBtn.Get()); },
