@@ -57,8 +57,6 @@ public:
     void stopRec();
     void shareBntsShow();
     void shareThis() {}
-    // A start was asked of the host and has not been answered yet.
-    bool StartPending() const { return _startPending; }
 
 protected:
     void Start() override;
@@ -77,7 +75,7 @@ private:
 
     int recTime = 0;
     engine::TaskLifePtr _clock;
-    bool _startPending = false;
+    bool _startPending = false;  // a start was asked of the host and not answered yet
     std::deque<PromptTemplate> _waitingPrompts;
 };
 
