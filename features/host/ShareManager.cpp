@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
 #include "features/host/ShowRecPre.h"
 #include "game/economy/Common.h"
@@ -30,8 +31,31 @@ void ShareManager::SetRecTime(int value) {
     }
 }
 
-void ShareManager::BeginRecording() {
-    if (orvik::PSDK* psdk = orvik::PSDK::Instance()) psdk->StartRec(nullptr);
+void ShareManager::BeginRecording(bool automatic) {
+    if (_startPending) return;
+    _startPending = true;
+    engine::Ref<ShareManager> self(this);
+    StartAnswer answer = [self, automatic](bool recording, const std::string& message) {
+        ShareManager* me = self.Get();
+        if (!me || !me->_startPending) return;
+        me->_startPending = false;
+        if (!recording) {
+            engine::Log::Warning("录屏未开始:" + message);
+            return;
+        }
+        me->Recording(automatic);
+    };
+    if (HostStartRec)
+        HostStartRec(std::move(answer));
+    else if (orvik::PSDK* psdk = orvik::PSDK::Instance())
+        psdk->StartRec(std::move(answer));
+    else
+        answer(false, "NO SDK");
+}
+
+void ShareManager::Recording(bool automatic) {
+    if (Recing) return;
+    if (automatic) AutoRecing = true;
     if (engine::Image* image = Bnts.Get()) image->SetSprite(BtnImage[1]);
     Recing = true;
     if (engine::SceneObject* tip = ShowTimeTip.Get()) tip->SetActive(true);
@@ -48,8 +72,24 @@ void ShareManager::EndRecording() {
     if (engine::SceneObject* tip = ShowTimeTip.Get()) tip->SetActive(false);
 }
 
+// Over an open panel a prompt would cover what the player is doing, so it waits its turn.
 void ShareManager::ShowPrompt(const PromptTemplate& prompt) {
     if (!prompt) return;
+    if (_waitingPrompts.empty() && !ScreenTaken()) {
+        MakePrompt(prompt);
+        return;
+    }
+    _waitingPrompts.push_back(prompt);
+}
+
+void ShareManager::Update() {
+    if (_waitingPrompts.empty() || ScreenTaken()) return;
+    const PromptTemplate prompt = std::move(_waitingPrompts.front());
+    _waitingPrompts.pop_front();
+    MakePrompt(prompt);
+}
+
+void ShareManager::MakePrompt(const PromptTemplate& prompt) {
     if (ShowRecPre* shown = prompt(ShowTrans.Get())) {
         shown->mySRPanel = mySRPanel;
         shown->shareManager = this;
@@ -58,7 +98,7 @@ void ShareManager::ShowPrompt(const PromptTemplate& prompt) {
 
 void ShareManager::OnClickBnts() {
     if (!Recing) {
-        BeginRecording();
+        BeginRecording(false);
         return;
     }
     EndRecording();
@@ -92,8 +132,7 @@ void ShareManager::shareBntsShow() {
 
 void ShareManager::AutoStartRecing() {
     if (Recing || AutoRecing) return;
-    BeginRecording();
-    AutoRecing = true;
+    BeginRecording(true);
 }
 
 engine::Routine ShareManager::AutoRec() {

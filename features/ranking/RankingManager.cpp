@@ -154,6 +154,12 @@ void RankingManager::Upload(const char* rankid) {
     engine::Log::Info("=====上传的值:" + value + "=====");
 }
 
+// The boards are fetched once per launch, so a failed one would otherwise read "loading" until
+// the game is restarted.
+void RankingManager::ShowBoardFailed(const engine::Ref<engine::Label>& state) {
+    if (engine::Label* label = state.Get()) label->SetText(BoardFailedText);
+}
+
 void RankingManager::UploadRankingList_All() {
     Upload(AllRankId);
 }
@@ -175,11 +181,13 @@ void RankingManager::GetRankingList_All() {
             // A good status without a list is no board: the old one stays.
             if (!model || model->status != 1 || !model->data) {
                 engine::Log::Warning("======获取排名1数据失败======" + Clip(text));
+                ShowBoardFailed(me->AllRankState_Text);
                 return;
             }
             me->all_Ranks = std::move(*model->data);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("======获取排名2数据失败======") + e.what());
+            ShowBoardFailed(me->AllRankState_Text);
             return;
         }
         for (std::size_t k = 0; k < me->all_Ranks.size(); ++k)
@@ -202,11 +210,13 @@ void RankingManager::GetRankingList_Area() {
             auto model = ok ? HttpModel<std::vector<ProvinceIndividualRanking>>::Parse(text) : std::nullopt;
             if (!model || model->status != 1 || !model->data) {
                 engine::Log::Warning("======获取排名1数据失败======" + Clip(text));
+                ShowBoardFailed(me->AreaRankState_Text);
                 return;
             }
             me->area_Ranks = std::move(*model->data);
         } catch (const std::exception& e) {
             engine::Log::Warning(std::string("======获取排名2数据失败======") + e.what());
+            ShowBoardFailed(me->AreaRankState_Text);
             return;
         }
         for (std::size_t k = 0; k < me->area_Ranks.size(); ++k)

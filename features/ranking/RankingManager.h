@@ -37,6 +37,9 @@ public:
     static constexpr const char* AllRankId = "PELMIX_All";
     static constexpr const char* AreaRankId = "PELMIX_Area";
     static constexpr int ShownRankLimit = 100;
+    // Under each board until its rows come; a board that failed to come says so instead.
+    static constexpr const char* BoardLoadingText = "榜单加载中…";
+    static constexpr const char* BoardFailedText = "榜单加载失败";
 
     engine::Ref<tarnwick::MData> mData;
     std::string value;  // the lifetime total's text as last read from the store
@@ -48,7 +51,8 @@ public:
     engine::VirtualList::ItemFactory All_SingleRankPre;  // makes one national row
     engine::Ref<engine::VirtualList> areaRankscrollViewEx;
     engine::Ref<engine::ScrollView> areaRanksParent;
-    engine::VirtualList::ItemFactory Area_SingleRankPre;  // makes one province row
+    engine::VirtualList::ItemFactory Area_SingleRankPre;               // makes one province row
+    engine::Ref<engine::Label> AllRankState_Text, AreaRankState_Text;  // loading, or could not load
     engine::Ref<engine::CanvasGroup> MyPanelCanvas;
     engine::Ref<engine::Button> OpenBtn, CloseBtn;
     bool isAllRank = true;
@@ -94,6 +98,7 @@ private:
     engine::Routine UpdateData();
     engine::Routine SavaPHBData();
     void Upload(const char* rankid);
+    static void ShowBoardFailed(const engine::Ref<engine::Label>& state);
     void Click(const std::function<void()>& action);
     float ListWidth(const engine::Ref<engine::VirtualList>& list) const;
 };

@@ -129,9 +129,16 @@ void TurntablePanel::OpenOrHideMyPanel(bool Show) {
         InitTurnble();
         return;
     }
+    // A spin whose end has not come by now is not evaluated; the count it used stays used.
+    StopTurningSpins();
     startRotation = false;
     if (tarnwick::SoundManager* s = soundManager.Get())
         s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
+}
+
+void TurntablePanel::StopTurningSpins() {
+    for (TurningSpin& spin : _turning) StopRoutine(spin.timer);
+    _turning.clear();
 }
 
 void TurntablePanel::InitTurnble() {
@@ -183,21 +190,23 @@ void TurntablePanel::rotateTurntable() {
     SetShown(rotateBtn, false);
     SetShown(fiveRotateBtn, false);
     SetShown(SkipBtn, true);
-    if (_spinTimer) StopRoutine(_spinTimer);
-    _spinTimer = StartRoutine(startRotate());
+    const int spin = ++_lastSpinId;
+    _turning.push_back({spin, StartRoutine(startRotate(spin))});
 }
 
-engine::Routine TurntablePanel::startRotate() {
+engine::Routine TurntablePanel::startRotate(int spin) {
     co_await engine::Delay(SpinSeconds);
+    std::erase_if(_turning, [spin](const TurningSpin& turning) { return turning.id == spin; });
     if (!startRotation) co_return;
     engine::Log::Info("自然抽奖结束");
     StartRoutine(EndTurntable());
 }
 
 void TurntablePanel::skipTurntable() {
-    if (_spinTimer) {
-        StopRoutine(_spinTimer);
-        _spinTimer.reset();
+    // The skip button belongs to the spin started last.
+    if (!_turning.empty()) {
+        StopRoutine(_turning.back().timer);
+        _turning.pop_back();
     }
     engine::Log::Info("跳过动画抽奖结束");
     fiveRotateAndSkip = fiveRotate;
@@ -212,20 +221,20 @@ int TurntablePanel::ProbabilityControl() {
 
 engine::Routine TurntablePanel::EndTurntable() {
     if (!startRotation) co_await engine::NextFrame();
-    if (tarnwick::SoundManager* s = soundManager.Get())
+    // Another spin still turning keeps the wheel, its sound and its skip button going.
+    const bool stillTurning = !_turning.empty();
+    if (tarnwick::SoundManager* s = soundManager.Get(); s && !stillTurning)
         s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
     RewardNums = ProbabilityControl();
-    startRotation = false;
+    startRotation = stillTurning;
     SetWheelAngle(static_cast<float>(RewardNums) * DegreesPerSlot);
-    if (!fiveRotate) {
-        SetShown(rotateBtn, true);
-        SetShown(fiveRotateBtn, true);
-        SetShown(SkipBtn, false);
-    }
+    if (!fiveRotate) ShowIdleButtons();
     SetLuckyCount(luckyCount + 1);
     Prefstore::SetInt(kTimeKey, TimeStampToDayOfYear(serverTime()));
     ShowRewards();
-    StartRoutine(ShowLuckyReward());
+    // Judged on the count this spin reached: a spin ending within the second of another must
+    // not read the other's count and pay its milestone a second time.
+    StartRoutine(ShowLuckyReward(luckyCount));
     Play(tarnwick::SoundManager::Success);
     if (!fiveRotate) {
         engine::Log::Info("=====EndTurntable=====跑到底了");
@@ -235,9 +244,7 @@ engine::Routine TurntablePanel::EndTurntable() {
     if (fiveCount <= 0) {
         fiveRotate = false;
         fiveRotateAndSkip = false;
-        SetShown(rotateBtn, true);
-        SetShown(fiveRotateBtn, true);
-        SetShown(SkipBtn, false);
+        ShowIdleButtons();
         co_await engine::NextFrame();
         engine::Log::Info("=====EndTurntable=====跑到底了");
         co_return;
@@ -251,6 +258,13 @@ engine::Routine TurntablePanel::EndTurntable() {
     else
         rotateTurntable();
     engine::Log::Info("=====EndTurntable=====跑到底了");
+}
+
+void TurntablePanel::ShowIdleButtons() {
+    const bool stillTurning = !_turning.empty();
+    SetShown(rotateBtn, !stillTurning);
+    SetShown(fiveRotateBtn, !stillTurning);
+    SetShown(SkipBtn, stillTurning);
 }
 
 void TurntablePanel::PayMoney(const mpz_class& amount) {
@@ -288,10 +302,10 @@ void TurntablePanel::ShowRewards() {
     engine::Toast::Show("恭喜你获得" + SlotText(RewardNums), engine::ToastPosition::Center);
 }
 
-engine::Routine TurntablePanel::ShowLuckyReward() {
+engine::Routine TurntablePanel::ShowLuckyReward(int reachedCount) {
     co_await engine::Delay(1);
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
-    switch (luckyCount) {
+    switch (reachedCount) {
         case 3:
             if (tap) tap->StartSign_StartAutoClick(120);
             engine::Toast::Show("幸运值奖励:自动点击", engine::ToastPosition::Center);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gmpxx.h>
 
@@ -104,19 +105,28 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine startRotate();
+    engine::Routine startRotate(int spin);
     engine::Routine EndTurntable();
-    engine::Routine ShowLuckyReward();
+    engine::Routine ShowLuckyReward(int reachedCount);
     void SetWheelAngle(float degrees);
     void SetShown(const engine::Ref<engine::Button>& button, bool shown);
     void PayMoney(const mpz_class& amount);
     void Play(int clip);
     void StoredOrFreshDay();
+    void ShowIdleButtons();
+    void StopTurningSpins();
 
     int turntableCount = 0;
     int luckyCount = 0;
     float _angle = 0;
-    engine::TaskLifePtr _spinTimer;
+    // One timer per spin still turning, oldest first: a spin once started is always evaluated,
+    // even when another starts before it ends (a free spin during a series' pause).
+    struct TurningSpin {
+        int id;
+        engine::TaskLifePtr timer;
+    };
+    std::vector<TurningSpin> _turning;
+    int _lastSpinId = 0;
 };
 
 }  // namespace features

@@ -13,6 +13,14 @@ void OfflinePanel::Start() {
         b->OnClick().AddListener([this] { Receive(1, "领取离线收益"); }, this);
     if (engine::Button* b = DoublereceiveBtns.Get())
         b->OnClick().AddListener([this] { Receive(2, "GetDoubleOffline"); }, this);
+    if (engine::Button* b = GiveUpBtns.Get()) b->OnClick().AddListener([this] { GiveUp(); }, this);
+    if (engine::Button* b = KeepBtns.Get())
+        b->OnClick().AddListener(
+            [this] {
+                PlayShopSound(SoundManager::Click);
+                ShowCloseConfirm(false);
+            },
+            this);
     if (!mData) StartRoutine(ResolveData());
 }
 
@@ -29,7 +37,30 @@ void OfflinePanel::SetOfflineNums(mpz_class value) {
 }
 
 void OfflinePanel::OpenOrHideMyPanel(bool Show) {
+    ShowCloseConfirm(false);
     ShowPanel(MyPanelCanvas.Get(), Show);
+}
+
+void OfflinePanel::ShowCloseConfirm(bool shown) {
+    if (engine::SceneObject* confirm = CloseConfirm.Get()) confirm->SetActive(shown);
+}
+
+void OfflinePanel::AskToClose() {
+    PlayShopSound(SoundManager::Close);
+    if (_paid || !CloseConfirm) {
+        OpenOrHideMyPanel(false);
+        return;
+    }
+    ShowCloseConfirm(true);
+}
+
+// The offer is offered once per start: given up, it is gone, and a video answer that still
+// comes pays nothing.
+void OfflinePanel::GiveUp() {
+    PlayShopSound(SoundManager::Close);
+    _paid = true;
+    Log("放弃离线收益" + offlineNums.get_str());
+    OpenOrHideMyPanel(false);
 }
 
 void OfflinePanel::Receive(int times, const char* eventName) {

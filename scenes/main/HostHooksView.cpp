@@ -17,18 +17,23 @@
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/EntryColumn.h"
+#include "scenes/main/OpenPanels.h"
 #include "scenes/main/PanelFrame.h"
 
 namespace scenes {
 
 namespace {
-// A card over the map that lives until it is answered; the prompts are made one per recording.
+// A card over a dimmed screen that lives until it is answered; the prompts are made one per
+// recording. The backdrop keeps taps off the map and the entries while it asks.
 features::ShowRecPre* MakeSharePrompt(engine::SceneObject* parent, const std::string& text) {
-    engine::SceneObject* card = engine::CreateUIObject("SharePrompt", parent, {0, 0}, {560, 380});
+    engine::SceneObject* root = engine::CreateUIObject("SharePrompt", parent);
+    engine::RectTransform::Of(*root).Stretch();
+    root->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.55f));
+    auto* prompt = root->AddComponent<features::ShowRecPre>();
+    engine::SceneObject* card = engine::CreateUIObject("Card", root, {0, 0}, {560, 380});
     auto* face = card->AddComponent<engine::Image>();
     face->SetColor(look::Panel());
     face->SetCornerRadius(28);
-    auto* prompt = card->AddComponent<features::ShowRecPre>();
     MakeLabel(card, "Title", {0, 120}, {500, 60}, 38, look::Text(), "录屏完成");
     MakeLabel(card, "Text", {0, 40}, {500, 80}, 26, look::Text(), text)->SetWrap(true);
     engine::Label* hint =
@@ -112,6 +117,7 @@ void BuildRecording(const std::filesystem::path& assetDir) {
     share->ShareMSTipsPre = [](engine::SceneObject* parent) {
         return MakeSharePrompt(parent, "分享这段录屏，让好友看看你的商业帝国");
     };
+    share->PanelOpen = AnyPanelOpen;
     // Offered after a declined first share where the host can share; sharing itself is not built.
     engine::Button* shareButton =
         MakeTextButton(prompts, "ShareButtons", {0, -420}, {260, 84}, look::Green(), "分享录屏");

@@ -169,10 +169,11 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     manager->RankingShow[0] = national.view;
     manager->RankingShow[1] = provinces.view;
     for (ListParts* parts : {&national, &provinces}) {
-        // Under the rows: seen only while the board has not come.
-        MakeLabel(parts->view, "Empty", {0, 0}, {560, 60}, 26, look::Text(), "榜单加载中…")
-            ->GetSceneObject()
-            .SetSiblingIndex(0);
+        // Under the rows: seen only while the board has not come, or when it could not.
+        engine::Label* state = MakeLabel(parts->view, "Empty", {0, 0}, {560, 60}, 26, look::Text(),
+                                         features::RankingManager::BoardLoadingText);
+        state->GetSceneObject().SetSiblingIndex(0);
+        (parts == &national ? manager->AllRankState_Text : manager->AreaRankState_Text) = state;
     }
 
     MakeLabel(frame.card, "MyRankTitle", {-150, -kCard.y / 2 + 60}, {260, 60}, 30, look::Text(), "我的排名");

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/economy/ClickAddMoneyController.h"
 #include "game/economy/SoundManager.h"
@@ -254,10 +255,21 @@ tarnwick::OfflinePanel* BuildOfflinePanel(engine::SceneObject* canvas,
     panel->receiveBtns = MakeButton(frame.card, "Receive", {0, -80}, {400, 90}, Accent, "看视频领取", 32);
     panel->DoublereceiveBtns =
         MakeButton(frame.card, "DoubleReceive", {0, -200}, {400, 90}, Green, "看视频双倍领取", 32);
+    // Over the whole panel, so only its two answers take taps while it asks.
+    engine::SceneObject* confirm =
+        &MakeImage(frame.root, "CloseConfirm", {0, 0}, {0, 0}, {0, 0, 0, 0.45f})->GetSceneObject();
+    engine::RectTransform::Of(*confirm).Stretch();
+    engine::SceneObject* box = &MakeImage(confirm, "Box", {0, 0}, {520, 360}, Panel, 28)->GetSceneObject();
+    MakeLabel(box, "Question", {0, 80}, {460, 130}, 30, Text, TextAnchor::MiddleCenter,
+              "离线收益还没有领取，关闭后就领不到了。确定放弃吗？")
+        ->SetWrap(true);
+    panel->GiveUpBtns = MakeButton(box, "GiveUp", {-120, -90}, {200, 84}, Locked, "放弃", 30);
+    panel->KeepBtns = MakeButton(box, "Keep", {120, -90}, {200, 84}, Accent, "继续领取", 30);
+    confirm->SetActive(false);
+    panel->CloseConfirm = confirm;
     engine::Ref<tarnwick::OfflinePanel> ref(panel);
     WireClose(frame.close, [ref] {
-        tarnwick::PlayShopSound(tarnwick::SoundManager::Close);
-        if (ref) ref->OpenOrHideMyPanel(false);
+        if (ref) ref->AskToClose();
     });
     return panel;
 }

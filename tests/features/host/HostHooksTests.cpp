@@ -20,6 +20,12 @@ protected:
         button = MakeButton("Record");
         clock = engine::CreateUIObject("Clock", nullptr)->AddComponent<engine::Label>();
         share = AddManager<ShareManager>("Share", [&](ShareManager& s) {
+            s.HostStartRec = [this](ShareManager::StartAnswer answer) {
+                if (hostRecords)
+                    answer(true, "");
+                else
+                    answer(false, "Rec is disable");
+            };
             s.StartOrStopRecBtn = button;
             s.RecTime_T = clock;
             s.ShowTimeTip = &clock->GetSceneObject();
@@ -40,6 +46,7 @@ protected:
     engine::Button* button = nullptr;
     engine::Label* clock = nullptr;
     int prompts = 0, secretaryPrompts = 0;
+    bool hostRecords = true;
 };
 
 TEST_F(RecordingTest, AStopAfterFiveSecondsIsTooShortAndAfterSixShowsThePrompt) {
@@ -89,6 +96,39 @@ TEST_F(RecordingTest, OneAutomaticRecordingStartsTwoMinutesInForAPlayerPastTheGu
     Run(62);
     EXPECT_EQ(secretaryPrompts, 1) << "the automatic recording's prompt";
     EXPECT_EQ(prompts, 0);
+}
+
+TEST_F(RecordingTest, AStartTheHostRefusesRecordsNothingAndAnnouncesNothing) {
+    store->SetInt(tarnwick::Common::MyChatGuide, 1);
+    store->SetInt(tarnwick::Common::MyTouchAddCarGuide, 1);
+    hostRecords = false;
+    Build();
+    button->Press();
+    Run(121);  // the automatic recording's time comes and goes too
+    EXPECT_FALSE(share->Recing);
+    EXPECT_FALSE(share->AutoRecing);
+    Run(65);
+    EXPECT_EQ(prompts + secretaryPrompts, 0);
+
+    hostRecords = true;  // a later start the host accepts records as usual
+    button->Press();
+    Run(6.02);
+    button->Press();
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(RecordingTest, APromptWaitsForTheOpenPanelToClose) {
+    bool panelOpen = true;
+    Build();
+    share->PanelOpen = [&] { return panelOpen; };
+    button->Press();
+    Run(6.02);
+    button->Press();
+    Run(10);
+    EXPECT_EQ(prompts, 0);
+    panelOpen = false;
+    Step();
+    EXPECT_EQ(prompts, 1);
 }
 
 TEST_F(RecordingTest, NoAutomaticRecordingBeforeTheGuidesOrAfterAShare) {

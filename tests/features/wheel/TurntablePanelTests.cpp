@@ -223,6 +223,48 @@ TEST_F(WheelTest, AFiveSpinSeriesNeedsAWatchedVideoAndASkippedOneResolvesWithout
     EXPECT_TRUE(spin->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(WheelTest, AFreeSpinTakenInASeriesPauseIsEvaluatedAndTheSeriesGoesOn) {
+    now = kSundayNoon;
+    Build();
+    ArmVideos(platform::AdScript::Reward());
+    five->Press();
+    Run(3);
+    ASSERT_EQ(panel->LuckyCount(), 1);
+    ASSERT_TRUE(panel->fiveRotate) << "in the pause before the series' second spin";
+    Run(1.5);  // late in the pause: the free spin still turns when the series' next one starts
+    ASSERT_EQ(panel->LuckyCount(), 1);
+    panel->OpenOrHideMyPanel(false);
+    panel->OpenOrHideMyPanel(true);
+    spin->Press();
+    EXPECT_EQ(panel->TurntableCount(), 1);
+    Run(40);
+    // Every spin started was evaluated: the series' five and the free one.
+    EXPECT_EQ(panel->LuckyCount(), 6);
+    EXPECT_FALSE(panel->fiveRotate);
+    EXPECT_FALSE(panel->startRotation);
+    EXPECT_EQ(panel->TurntableCount(), 1);
+    EXPECT_TRUE(spin->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(skip->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(WheelTest, ASpinCutByHidingIsNotEvaluatedAfterTheNextOneStarts) {
+    store->SetInt("TurntableTime", 361);  // a spin already ended today: reopening keeps the counts
+    store->SetInt("TurntableCount", 2);
+    now = kSundayNoon;
+    Build();
+    spin->Press();
+    Run(1);
+    panel->OpenOrHideMyPanel(false);
+    panel->OpenOrHideMyPanel(true);
+    spin->Press();
+    Run(2);  // past the cut spin's time, not the new one's
+    EXPECT_EQ(panel->LuckyCount(), 0);
+    EXPECT_TRUE(panel->startRotation);
+    Run(1);
+    EXPECT_EQ(panel->LuckyCount(), 1);
+    EXPECT_EQ(panel->TurntableCount(), 0) << "the cut spin's count stays used";
+}
+
 TEST_F(WheelTest, LuckyMilestonesPayOnExactCountsAndTheTwentiethGrantsASecretary) {
     store->SetInt("TurntableTime", 361);
     store->SetInt("TurntableCount", 2);
