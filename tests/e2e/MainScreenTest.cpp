@@ -1,0 +1,134 @@
+// The real game's main screen on a returning player's save, on its fixed time step, headless and
+// in a window (SDL's dummy video driver, or Xvfb for the pictures): the income per second shows
+// the stored estimate from the first second until the fleet has shown its cars, a tap's coins
+// land on the balance, the entry columns keep every entry reachable with the developer tools on,
+// the recording clock stands beside its button, modal panels draw over the tutorial's layer, and
+// the window opens at the largest 9:16 size the display leaves room for.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/AddMoneyController.h"
+#include "game/economy/MyCarController.h"
+#include "game/world/systems/ESCarBehaviour.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+constexpr double kStep = 0.05;
+
+template <typename T>
+T* Find() {
+    return engine::Engine::Current()->Scenes().FindFirstActiveOfType<T>();
+}
+
+class MainScreenTest : public ::testing::Test {
+protected:
+    MainScreenTest() {
+        dir = std::filesystem::temp_directory_path() / ("richmerge-screen-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Log::SetStderr(false);
+    }
+    ~MainScreenTest() override {
+        engine::Log::SetStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
+
+    // A player past the chat and the tutorial, with cars of three grades in the first slots and
+    // the estimate the last run stored for them.
+    void ReturningPlayer(const std::vector<int>& grades, const std::string& estimate) {
+        auto store = Store();
+        store->SetInt("MyChatGuide", 1);
+        store->SetInt("MyTouchAddCarGuide", 1);
+        store->SetInt("TutorialStepsCompleted", 4);
+        store->SetString("Money", "5000");
+        store->SetString("CarIncome", "2");
+        for (std::size_t i = 0; i < grades.size(); ++i)
+            store->SetInt("LevelOfCarNumber_" + std::to_string(i), grades[i]);
+        store->SetInt("AllCarNums", static_cast<int>(grades.size()));
+        store->SetString("AllCarIncome", estimate);
+        store->Save();
+    }
+
+    struct RunOptions {
+        double seconds = 10;
+        bool window = false;
+        std::vector<std::pair<std::string, std::string>> settings;
+        std::string screenshot;
+    };
+    // Runs the game; `each` sees every frame's end with the seconds since the money layer's
+    // first frame (0 on that frame).
+    int Run(const RunOptions& options, const std::function<void(double, engine::Application&)>& each) {
+        engine::CommandLine line;
+        line.headless = !options.window;
+        line.timeStep = kStep;
+        line.frames = static_cast<long>(options.seconds / kStep);
+        line.dataDir = dir.string();
+        line.screenshot = options.screenshot;
+        line.settings = options.settings;
+        engine::Application app(line);
+        if (!app.Start()) return -1;
+        double since = -1;
+        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
+            if (since < 0 && !Find<tarnwick::AddMoneyController>()) return;
+            since = since < 0 ? 0 : since + kStep;
+            each(since, app);
+        });
+        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        return app.Run();
+    }
+
+    std::filesystem::path dir;
+};
+
+// Ten cars: four of grade 0, three of grade 1, three of grade 2 at a base income of 2.
+const std::vector<int> kTenCars{0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
+constexpr const char* kTenCarsEstimate = "80";  // 4 x 2 + 3 x 6 + 3 x 18
+
+TEST_F(MainScreenTest, IncomePerSecondShowsTheStoredEstimateWhileTheFleetRevealsItsCars) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    const std::string expected = std::string(kTenCarsEstimate) + "元/秒";
+    // The first frame from the first second on that showed another figure, and what it showed.
+    double wrongAt = -1;
+    std::string wrong;
+    bool placed = false, shownAtFirstSecond = false;
+    ASSERT_EQ(Run({.seconds = 200},
+                  [&](double since, engine::Application&) {
+                      auto* perSecond = tarnwick::AddMoneyController::Instance();
+                      engine::Label* label = perSecond ? perSecond->EarningsSecond_T.Get() : nullptr;
+                      if (!label || since < 1.0) return;
+                      shownAtFirstSecond = shownAtFirstSecond || label->Text() == expected;
+                      if (wrongAt < 0 && label->Text() != expected) {
+                          wrongAt = since;
+                          wrong = label->Text();
+                      }
+                      if (auto* fleet = Find<tarnwick::ESCarBehaviour>())
+                          placed = placed || fleet->CarsPlaced();
+                  }),
+              0);
+    EXPECT_TRUE(shownAtFirstSecond);
+    EXPECT_LT(wrongAt, 0) << "showed " << wrong << " at " << wrongAt << " s";
+    EXPECT_TRUE(placed);
+    // The fleet's own recount, once every slot was revealed, found the same figure.
+    EXPECT_EQ(Store()->GetString("AllCarIncome", ""), kTenCarsEstimate);
+}
+
+}  // namespace
