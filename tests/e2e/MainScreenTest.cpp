@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/AddMoneyController.h"
+#include "game/economy/CoinsManager.h"
 #include "game/economy/MyCarController.h"
+#include "game/economy/UI_TopShow.h"
 #include "game/world/systems/ESCarBehaviour.h"
 #include "scenes/Scenes.h"
 
@@ -65,6 +68,11 @@ protected:
             store->SetInt("LevelOfCarNumber_" + std::to_string(i), grades[i]);
         store->SetInt("AllCarNums", static_cast<int>(grades.size()));
         store->SetString("AllCarIncome", estimate);
+        // Signed in today already, so the sign-in does not open over the screen.
+        const std::time_t now = std::time(nullptr);
+        store->SetInt("MySignIn_CheckNums", 1);
+        store->SetInt("MySignIn_DayNums", std::localtime(&now)->tm_wday);
+        store->SetString("MySignIn_CheckTimes64", std::to_string(now));
         store->Save();
     }
 
@@ -94,6 +102,36 @@ protected:
         });
         scenes::RegisterScenes(app, RICH_ASSET_DIR);
         return app.Run();
+    }
+
+    // Where each coin of a tap on the bare map was when its flight ended, and the balance's
+    // screen rectangle then.
+    struct CoinLandings {
+        std::vector<engine::Vector2> points;
+        engine::Rect balance;
+    };
+    CoinLandings TapAndFollowTheCoins(bool window) {
+        CoinLandings out;
+        std::set<const engine::SceneObject*> flying;
+        EXPECT_EQ(Run({.seconds = 8, .window = window},
+                      [&](double since, engine::Application&) {
+                          auto* coins = Find<tarnwick::CoinsManager>();
+                          auto* top = Find<tarnwick::UI_TopShow>();
+                          if (!coins || !top) return;
+                          if (std::abs(since - 5.0) < 1e-6) engine::Input::InjectClick({360, 700});
+                          for (const auto& coin : coins->GetSceneObject().Children()) {
+                              // A landed coin is put away where its flight ended.
+                              if (coin->ActiveSelf()) {
+                                  flying.insert(coin.get());
+                              } else if (flying.erase(coin.get())) {
+                                  out.points.emplace_back(coin->GetTransform().Position());
+                              }
+                          }
+                          if (engine::Label* balance = top->MoneyNums_Text.Get())
+                              out.balance = engine::RectTransform::Of(balance->GetSceneObject()).WorldRect();
+                      }),
+                  0);
+        return out;
     }
 
     std::filesystem::path dir;
@@ -129,6 +167,21 @@ TEST_F(MainScreenTest, IncomePerSecondShowsTheStoredEstimateWhileTheFleetReveals
     EXPECT_TRUE(placed);
     // The fleet's own recount, once every slot was revealed, found the same figure.
     EXPECT_EQ(Store()->GetString("AllCarIncome", ""), kTenCarsEstimate);
+}
+
+TEST_F(MainScreenTest, ATapsCoinsLandOnTheBalanceHeadlessAndInAWindow) {
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        ReturningPlayer(kTenCars, kTenCarsEstimate);
+        const CoinLandings landed = TapAndFollowTheCoins(window);
+        ASSERT_FALSE(landed.points.empty());
+        ASSERT_GT(landed.balance.width, 0);
+        for (const engine::Vector2 p : landed.points)
+            EXPECT_TRUE(landed.balance.Contains(p))
+                << "a coin ended at (" << p.x << ", " << p.y << "), the balance spans (" << landed.balance.x
+                << ", " << landed.balance.y << ") to (" << landed.balance.XMax() << ", "
+                << landed.balance.YMax() << ")";
+    }
 }
 
 }  // namespace
