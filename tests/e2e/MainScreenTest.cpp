@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,28 @@ TEST_F(MainScreenTest, ATapsCoinsLandOnTheBalanceHeadlessAndInAWindow) {
                 << ", " << landed.balance.y << ") to (" << landed.balance.XMax() << ", "
                 << landed.balance.YMax() << ")";
     }
+}
+
+// Every label of the main screen fits its rect: on a save with every area open (the unlock
+// button's longest caption) and with the developer tools' entries.
+TEST_F(MainScreenTest, EveryLabelOfTheMainScreenFitsItsRect) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    {
+        auto store = Store();
+        store->SetInt("AreasOpened", 35);
+        store->Save();
+    }
+    std::string overflowing;
+    bool checked = false;
+    ASSERT_EQ(Run({.seconds = 8, .settings = {{"dev.tools", "1"}}},
+                  [&](double since, engine::Application&) {
+                      if (std::abs(since - 6.0) > 1e-6) return;
+                      overflowing = testing_support::Describe(testing_support::OverflowingLabels());
+                      checked = true;
+                  }),
+              0);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(overflowing, "");
 }
 
 }  // namespace
