@@ -27,6 +27,7 @@
 #include "game/economy/SoundManager.h"
 #include "game/economy/UI_DowShow.h"
 #include "game/economy/UI_TopShow.h"
+#include "scenes/main/MainScreenLayout.h"
 
 namespace scenes {
 
@@ -42,9 +43,6 @@ const Color kBar = Color::FromHex(0x1b2433ff);
 const Color kAccent = Color::FromHex(0xff9f1cff);
 const Color kGreen = Color::FromHex(0x3bb273ff);
 const Color kWhite = Color::White();
-
-constexpr float kTopBarHeight = 230;
-constexpr float kBottomBarHeight = 250;
 
 // Canvas sorting orders: the bars over the map, the panels over the entry column.
 constexpr int kBarsOrder = 3;

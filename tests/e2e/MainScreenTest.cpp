@@ -24,11 +24,15 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIHitTest.h"
 #include "game/economy/AddMoneyController.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/MyCarController.h"
+#include "game/economy/UI_DowShow.h"
 #include "game/economy/UI_TopShow.h"
 #include "game/world/systems/ESCarBehaviour.h"
 #include "scenes/Scenes.h"
@@ -205,6 +209,66 @@ TEST_F(MainScreenTest, EveryLabelOfTheMainScreenFitsItsRect) {
               0);
     EXPECT_TRUE(checked);
     EXPECT_EQ(overflowing, "");
+}
+
+// The screen rectangle an entry takes: its round button and its caption.
+engine::Rect EntryRect(const engine::SceneObject& entry) {
+    engine::Rect r = engine::RectTransform::Of(const_cast<engine::SceneObject&>(entry)).WorldRect();
+    if (engine::SceneObject* caption = entry.FindChild("Caption")) {
+        const engine::Rect c = engine::RectTransform::Of(*caption).WorldRect();
+        const float x0 = std::min(r.x, c.x), y0 = std::min(r.y, c.y);
+        r = {x0, y0, std::max(r.XMax(), c.XMax()) - x0, std::max(r.YMax(), c.YMax()) - y0};
+    }
+    return r;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// With the developer tools on, every entry (the wheel's among them) is reachable by a tap at its
+// centre, on the screen, clear of both bars and of every other entry.
+TEST_F(MainScreenTest, WithTheDeveloperToolsEveryEntryIsReachable) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    const auto shot =
+        std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "main_dev_tools_headless.png";
+    std::filesystem::create_directories(shot.parent_path());
+    std::vector<std::string> entries, unreachable, faults;
+    ASSERT_EQ(
+        Run({.seconds = 8, .settings = {{"dev.tools", "1"}}, .screenshot = shot.string()},
+            [&](double since, engine::Application&) {
+                if (std::abs(since - 6.0) > 1e-6) return;
+                engine::SceneObject* column = nullptr;
+                for (auto* b : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+                    if (b->GetSceneObject().Name() == "WheelEntry") column = b->GetSceneObject().Parent();
+                auto* top = Find<tarnwick::UI_TopShow>();
+                auto* bottom = Find<tarnwick::UI_DowShow>();
+                if (!column || !top || !bottom) return;
+                engine::CollectUIGraphics();
+                const engine::Rect bars[] = {engine::RectTransform::Of(top->GetSceneObject()).WorldRect(),
+                                             engine::RectTransform::Of(bottom->GetSceneObject()).WorldRect()};
+                std::vector<engine::Rect> placed;
+                for (const auto& entry : column->Children()) {
+                    const engine::Rect r = EntryRect(*entry);
+                    entries.push_back(entry->Name());
+                    if (engine::RaycastUI(engine::RectTransform::Of(*entry).WorldRect().Center()).Get() !=
+                        entry.get())
+                        unreachable.push_back(entry->Name());
+                    if (r.x < 0 || r.y < 0 || r.XMax() > 720 || r.YMax() > 1280)
+                        faults.push_back(entry->Name() + " leaves the screen");
+                    for (const engine::Rect& bar : bars)
+                        if (Overlap(r, bar)) faults.push_back(entry->Name() + " covers a bar");
+                    for (const engine::Rect& other : placed)
+                        if (Overlap(r, other)) faults.push_back(entry->Name() + " overlaps an earlier entry");
+                    placed.push_back(r);
+                }
+            }),
+        0);
+    EXPECT_GE(entries.size(), 13u);
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "WheelEntry"), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "DebugEntry"), entries.end());
+    EXPECT_EQ(unreachable, std::vector<std::string>{});
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace
