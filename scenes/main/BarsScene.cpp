@@ -44,10 +44,6 @@ const Color kAccent = Color::FromHex(0xff9f1cff);
 const Color kGreen = Color::FromHex(0x3bb273ff);
 const Color kWhite = Color::White();
 
-// Canvas sorting orders: the bars over the map, the panels over the entry column.
-constexpr int kBarsOrder = 3;
-constexpr int kPanelsOrder = 8;
-
 engine::Label* AddLabel(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
                         const std::string& text, float fontSize, Color colour) {
     SceneObject* object = engine::CreateUIObject(name, parent, at, size);

@@ -74,7 +74,7 @@ void PlaceEntries(engine::SceneObject& column) {
 engine::SceneObject* FindOrMakeColumn() {
     if (auto* mark = engine::Engine::Current()->Scenes().FindFirstActiveOfType<EntryColumnMark>())
         return &mark->GetSceneObject();
-    engine::SceneObject* canvas = engine::CreateCanvas("Entries", 5);
+    engine::SceneObject* canvas = engine::CreateCanvas("Entries", kEntriesOrder);
     engine::SceneObject* column = engine::CreateUIObject("EntryColumn", canvas);
     engine::RectTransform::Of(*column).Stretch();
     column->AddComponent<EntryColumnMark>();

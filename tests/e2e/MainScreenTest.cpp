@@ -23,6 +23,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -32,6 +34,7 @@
 #include "game/economy/AddMoneyController.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/MyCarController.h"
+#include "game/economy/SetPanel.h"
 #include "game/economy/UI_DowShow.h"
 #include "game/economy/UI_TopShow.h"
 #include "game/world/systems/ESCarBehaviour.h"
@@ -269,6 +272,58 @@ TEST_F(MainScreenTest, WithTheDeveloperToolsEveryEntryIsReachable) {
     EXPECT_NE(std::find(entries.begin(), entries.end(), "DebugEntry"), entries.end());
     EXPECT_EQ(unreachable, std::vector<std::string>{});
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The tutorial's tap step shows its plate over the map; the settings panel opened by its button
+// then dims everything under it, the plate included.
+TEST_F(MainScreenTest, TheSettingsPanelDrawsOverTheTutorialsPlate) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    {
+        auto store = Store();
+        store->SetInt("TutorialStepsCompleted", 2);  // the tap-the-map step
+        store->SetInt("CarsBought", 2);
+        store->SetInt("MergesBought", 1);
+        store->Save();
+    }
+    engine::Vector2 probe;
+    bool plateShown = false, settingsShown = false;
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_EQ(
+        Run({.seconds = 8},
+            [&](double since, engine::Application& app) {
+                if (std::abs(since - 5.0) < 1e-6) {
+                    engine::SceneObject* plate = nullptr;
+                    for (auto* l : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Label>())
+                        if (l->Text() == "点一下地图！") plate = l->GetSceneObject().Parent();
+                    if (!plate) return;
+                    engine::CollectUIGraphics();
+                    const engine::Rect r = engine::RectTransform::Of(*plate).WorldRect();
+                    probe = {r.x + 20, r.YMax() - 10};  // the plate's top corner, clear of its text
+                    plateShown = true;
+                    for (auto* b : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+                        if (b->GetSceneObject().Name() == "Settings")
+                            engine::Input::InjectClick(
+                                engine::RectTransform::Of(b->GetSceneObject()).WorldRect().Center());
+                }
+                if (std::abs(since - 6.0) < 1e-6) {
+                    auto* settings = Find<tarnwick::SetPanel>();
+                    settingsShown =
+                        settings && settings->MyPanelCanvas && settings->MyPanelCanvas->Alpha() == 1;
+                    app.Backend()->BeginFrame(0, 0, 0);
+                    app.Renderer()->Render();
+                    pixels = app.Backend()->ReadPixels(width, height);
+                }
+            }),
+        0);
+    ASSERT_TRUE(plateShown);
+    ASSERT_TRUE(settingsShown);
+    ASSERT_EQ(width, 720);
+    ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height) * 4);
+    // The plate is cream (about 250 in red); under the panel's half-black dimming it is not.
+    const std::size_t at =
+        (std::size_t(height - 1 - int(probe.y)) * std::size_t(width) + std::size_t(probe.x)) * 4;
+    EXPECT_LT(pixels[at], 160) << "red " << int(pixels[at]) << " at (" << probe.x << ", " << probe.y << ")";
 }
 
 }  // namespace
