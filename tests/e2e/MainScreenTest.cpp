@@ -326,4 +326,50 @@ TEST_F(MainScreenTest, TheSettingsPanelDrawsOverTheTutorialsPlate) {
     EXPECT_LT(pixels[at], 160) << "red " << int(pixels[at]) << " at (" << probe.x << ", " << probe.y << ")";
 }
 
+// A tap on the recording entry starts the clock, which stands on the screen right beside its
+// button, on the side facing the map, clear of every other entry and of the bars.
+TEST_F(MainScreenTest, TheRecordingClockStandsBesideItsButton) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    const auto shot =
+        std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "main_recording_clock_headless.png";
+    std::filesystem::create_directories(shot.parent_path());
+    engine::Rect clock, button;
+    std::vector<engine::Rect> others;
+    bool shown = false;
+    ASSERT_EQ(
+        Run({.seconds = 9, .screenshot = shot.string()},
+            [&](double since, engine::Application&) {
+                engine::Button* entry = nullptr;
+                for (auto* b : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+                    if (b->GetSceneObject().Name() == "RecordEntry") entry = b;
+                if (!entry) return;
+                engine::CollectUIGraphics();
+                if (std::abs(since - 5.0) < 1e-6)
+                    engine::Input::InjectClick(
+                        engine::RectTransform::Of(entry->GetSceneObject()).WorldRect().Center());
+                engine::SceneObject* label = entry->GetSceneObject().FindChild("RecClock");
+                if (since < 7.0 || !label || !label->ActiveInHierarchy()) return;
+                shown = true;
+                clock = engine::RectTransform::Of(*label).WorldRect();
+                button = engine::RectTransform::Of(entry->GetSceneObject()).WorldRect();
+                others.clear();
+                for (const auto& e : entry->GetSceneObject().Parent()->Children())
+                    if (e.get() != &entry->GetSceneObject()) others.push_back(EntryRect(*e));
+                others.push_back(
+                    engine::RectTransform::Of(Find<tarnwick::UI_TopShow>()->GetSceneObject()).WorldRect());
+                others.push_back(
+                    engine::RectTransform::Of(Find<tarnwick::UI_DowShow>()->GetSceneObject()).WorldRect());
+            }),
+        0);
+    ASSERT_TRUE(shown);
+    EXPECT_GE(clock.x, 0);
+    EXPECT_LE(clock.XMax(), 720);
+    EXPECT_NEAR(clock.Center().y, button.Center().y, 1);
+    // Beside it: the nearer edges a few pixels apart, the clock not over the button.
+    const float gap = clock.x >= button.XMax() ? clock.x - button.XMax() : button.x - clock.XMax();
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 20);
+    for (const engine::Rect& other : others) EXPECT_FALSE(Overlap(clock, other));
+}
+
 }  // namespace
