@@ -372,4 +372,24 @@ TEST_F(MainScreenTest, TheRecordingClockStandsBesideItsButton) {
     for (const engine::Rect& other : others) EXPECT_FALSE(Overlap(clock, other));
 }
 
+// The game's window opens as large as the display allows in the design's 9:16 shape: the largest
+// such size inside 90 % of the usable area.
+TEST_F(MainScreenTest, TheWindowOpensAtTheLargestNineBySixteenSizeTheDisplayLeavesRoomFor) {
+    ReturningPlayer(kTenCars, kTenCarsEstimate);
+    int width = 0, height = 0;
+    SDL_Rect usable{};
+    ASSERT_EQ(Run({.seconds = 2.5, .window = true},
+                  [&](double, engine::Application& app) {
+                      if (!app.Backend() || !app.Backend()->Window()) return;
+                      SDL_GetWindowSize(app.Backend()->Window(), &width, &height);
+                      SDL_GetDisplayUsableBounds(0, &usable);
+                  }),
+              0);
+    ASSERT_GT(usable.w, 0);
+    EXPECT_EQ(width * 16, height * 9);
+    EXPECT_LE(width, 0.9 * usable.w);
+    EXPECT_LE(height, 0.9 * usable.h);
+    EXPECT_TRUE(width + 9 > 0.9 * usable.w || height + 16 > 0.9 * usable.h) << width << "x" << height;
+}
+
 }  // namespace
