@@ -49,6 +49,10 @@ T* Find() {
     return engine::Engine::Current()->Scenes().FindFirstActiveOfType<T>();
 }
 
+// Ten cars: four of grade 0, three of grade 1, three of grade 2 at a base income of 2.
+const std::vector<int> kTenCars{0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
+constexpr const char* kTenCarsEstimate = "80";  // 4 x 2 + 3 x 6 + 3 x 18
+
 class MainScreenTest : public ::testing::Test {
 protected:
     MainScreenTest() {
@@ -142,12 +146,41 @@ protected:
         return out;
     }
 
+    // Draws the frame as the game does and writes it to tests' artifacts.
+    static void Photograph(engine::Application& app, const std::string& name) {
+        engine::RenderBackend* backend = app.Backend();
+        if (!backend || !app.Renderer()) return;
+        backend->BeginFrame(24, 28, 40);
+        app.Renderer()->Render();
+        backend->EndFrame();
+        const auto dir = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(backend->SavePng(dir / name));
+    }
+    // Pictures of the main screen with the developer tools on: its income per second as the
+    // screen has faded in, the entries with the wheel's, and the recording clock running.
+    void PhotographTheMainScreen(bool window) {
+        ReturningPlayer(kTenCars, kTenCarsEstimate);
+        const std::string mode = window ? "window" : "headless";
+        ASSERT_EQ(
+            Run({.seconds = 9, .window = window, .settings = {{"dev.tools", "1"}}},
+                [&](double since, engine::Application& app) {
+                    auto at = [since](double t) { return std::abs(since - t) < 1e-6; };
+                    if (at(3.0)) Photograph(app, "main_income_" + mode + ".png");
+                    if (at(3.5)) Photograph(app, "main_dev_tools_" + mode + ".png");
+                    if (at(4.0))
+                        for (auto* b :
+                             engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
+                            if (b->GetSceneObject().Name() == "RecordEntry")
+                                engine::Input::InjectClick(
+                                    engine::RectTransform::Of(b->GetSceneObject()).WorldRect().Center());
+                    if (at(6.5)) Photograph(app, "main_recording_clock_" + mode + ".png");
+                }),
+            0);
+    }
+
     std::filesystem::path dir;
 };
-
-// Ten cars: four of grade 0, three of grade 1, three of grade 2 at a base income of 2.
-const std::vector<int> kTenCars{0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
-constexpr const char* kTenCarsEstimate = "80";  // 4 x 2 + 3 x 6 + 3 x 18
 
 TEST_F(MainScreenTest, IncomePerSecondShowsTheStoredEstimateWhileTheFleetRevealsItsCars) {
     ReturningPlayer(kTenCars, kTenCarsEstimate);
@@ -233,12 +266,9 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 // centre, on the screen, clear of both bars and of every other entry.
 TEST_F(MainScreenTest, WithTheDeveloperToolsEveryEntryIsReachable) {
     ReturningPlayer(kTenCars, kTenCarsEstimate);
-    const auto shot =
-        std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "main_dev_tools_headless.png";
-    std::filesystem::create_directories(shot.parent_path());
     std::vector<std::string> entries, unreachable, faults;
     ASSERT_EQ(
-        Run({.seconds = 8, .settings = {{"dev.tools", "1"}}, .screenshot = shot.string()},
+        Run({.seconds = 8, .settings = {{"dev.tools", "1"}}},
             [&](double since, engine::Application&) {
                 if (std::abs(since - 6.0) > 1e-6) return;
                 engine::SceneObject* column = nullptr;
@@ -330,14 +360,11 @@ TEST_F(MainScreenTest, TheSettingsPanelDrawsOverTheTutorialsPlate) {
 // button, on the side facing the map, clear of every other entry and of the bars.
 TEST_F(MainScreenTest, TheRecordingClockStandsBesideItsButton) {
     ReturningPlayer(kTenCars, kTenCarsEstimate);
-    const auto shot =
-        std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "main_recording_clock_headless.png";
-    std::filesystem::create_directories(shot.parent_path());
     engine::Rect clock, button;
     std::vector<engine::Rect> others;
     bool shown = false;
     ASSERT_EQ(
-        Run({.seconds = 9, .screenshot = shot.string()},
+        Run({.seconds = 9},
             [&](double since, engine::Application&) {
                 engine::Button* entry = nullptr;
                 for (auto* b : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
@@ -390,6 +417,19 @@ TEST_F(MainScreenTest, TheWindowOpensAtTheLargestNineBySixteenSizeTheDisplayLeav
     EXPECT_LE(width, 0.9 * usable.w);
     EXPECT_LE(height, 0.9 * usable.h);
     EXPECT_TRUE(width + 9 > 0.9 * usable.w || height + 16 > 0.9 * usable.h) << width << "x" << height;
+}
+
+// Not checks: pictures for a person to look at, kept as build artifacts.
+TEST_F(MainScreenTest, PicturesOfTheMainScreenHeadless) {
+    PhotographTheMainScreen(false);
+}
+
+TEST_F(MainScreenTest, PicturesOfTheMainScreenInAWindow) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    if ((driver && std::string(driver) == "dummy") || !display || !*display)
+        GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    PhotographTheMainScreen(true);
 }
 
 }  // namespace
