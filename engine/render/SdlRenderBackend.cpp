@@ -25,9 +25,10 @@ public:
         : _window(window), _renderer(renderer) {
         _frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameWidth,
                                    frameHeight);
-        if (!_frame || SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear) != 0)
-            Log::Warning(std::string("The frame is drawn straight to the window, unfiltered: ") +
-                         SDL_GetError());
+        if (!_frame)
+            Log::Warning(std::string("The frame is drawn straight to the window: ") + SDL_GetError());
+        else if (SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear) != 0)
+            Log::Warning(std::string("The frame is scaled without filtering: ") + SDL_GetError());
     }
     ~WindowBackend() override {
         if (_frame) SDL_DestroyTexture(_frame);

@@ -94,6 +94,7 @@ void Label::Draw(DrawList& list, const UIDrawState& state) {
     Shape shape{_text,
                 int(std::lround(_fontSize * scale)),
                 _wrap ? int(std::lround(r.width * scale)) : 0,
+                _bestFitMin,
                 _bestFitMin > 0 ? int(std::lround(r.width * scale)) : 0,
                 _bestFitMin > 0 ? int(std::lround(r.height * scale)) : 0,
                 _alignment,

@@ -72,6 +72,7 @@ private:
         std::string text;
         int pixelSize = 0;
         int wrap = 0;
+        float fitMin = 0;
         int fitWidth = 0, fitHeight = 0;  // the rect's, which best fit depends on
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool rich = true;
