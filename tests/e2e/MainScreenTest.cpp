@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
 #include "engine/ui/UIHitTest.h"
+#include "features/host/ShareManager.h"
 #include "game/economy/AddMoneyController.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/MyCarController.h"
@@ -146,6 +147,11 @@ protected:
         return out;
     }
 
+    // The desktop's host refuses to record; these runs stand where a host records, as a phone's does.
+    static void RecordWhereTheHostRecords() {
+        if (auto* share = Find<features::ShareManager>())
+            share->HostStartRec = [](features::ShareManager::StartAnswer answer) { answer(true, ""); };
+    }
     // Draws the frame as the game does and writes it to tests' artifacts.
     static void Photograph(engine::Application& app, const std::string& name) {
         engine::RenderBackend* backend = app.Backend();
@@ -168,6 +174,7 @@ protected:
                     auto at = [since](double t) { return std::abs(since - t) < 1e-6; };
                     if (at(3.0)) Photograph(app, "main_income_" + mode + ".png");
                     if (at(3.5)) Photograph(app, "main_dev_tools_" + mode + ".png");
+                    if (at(4.0)) RecordWhereTheHostRecords();
                     if (at(4.0))
                         for (auto* b :
                              engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
@@ -371,6 +378,7 @@ TEST_F(MainScreenTest, TheRecordingClockStandsBesideItsButton) {
                     if (b->GetSceneObject().Name() == "RecordEntry") entry = b;
                 if (!entry) return;
                 engine::CollectUIGraphics();
+                if (std::abs(since - 5.0) < 1e-6) RecordWhereTheHostRecords();
                 if (std::abs(since - 5.0) < 1e-6)
                     engine::Input::InjectClick(
                         engine::RectTransform::Of(entry->GetSceneObject()).WorldRect().Center());
