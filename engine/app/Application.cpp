@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/app/Settings.h"
+#include "engine/app/WindowSize.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/SdlInputBackend.h"
@@ -80,9 +81,10 @@ bool Application::Start() {
 
     BackendOptions backendOptions{_options.headless, DesignWidth, DesignHeight, "我要当首富"};
     if (!_options.headless) {
-        // Start at half the design size so the window fits ordinary screens; it is resizable.
-        backendOptions.width = DesignWidth / 2;
-        backendOptions.height = DesignHeight / 2;
+        // As large as the display leaves room for, in the design's shape; it is resizable.
+        const WindowSize size = OpeningWindowSizeOnDisplay({DesignWidth / 2, DesignHeight / 2});
+        backendOptions.width = size.width;
+        backendOptions.height = size.height;
     }
     _backend = RenderBackend::Create(backendOptions);
     if (!_backend && !_options.headless) {
@@ -164,6 +166,7 @@ void Application::DrawFrame() {
     if (!_drawThisFrame) return;
     _backend->BeginFrame(24, 28, 40);
     if (_renderer) _renderer->Render();
+    _backend->EndFrame();
 }
 
 void Application::Shutdown() {

@@ -18,6 +18,8 @@ struct BackendOptions {
     int width = 720;  // window or surface size in pixels
     int height = 1280;
     std::string title = "";
+    int frameWidth = 720;  // in a window, the size the frame is drawn at before it is scaled
+    int frameHeight = 1280;
 };
 
 class RenderBackend {
@@ -37,7 +39,11 @@ public:
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
+    // A frame is drawn between BeginFrame and EndFrame. In a window it is drawn at the design
+    // size into a texture of its own, which EndFrame scales onto the window with linear
+    // filtering, whatever the window's size: small captions keep their strokes.
     virtual void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;
+    virtual void EndFrame() {}
     virtual void Present() = 0;
     // RGBA pixels of what was drawn last, row-major, top row first.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;

@@ -15,9 +15,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/detail/Painter.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/render/detail/Painter.h"
 
 namespace engine {
 
@@ -203,6 +203,8 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
             return;
         }
     }
+    // A window draws its frame into a texture of its own; the camera's pass returns to it.
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, slot.texture) != 0) {
         Log::Error(std::string("A render target could not be drawn into: ") + SDL_GetError());
         return;
@@ -221,7 +223,7 @@ void SceneRenderer::DrawToTarget(Camera& camera) {
         target->StorePixels(std::move(pixels));
     else
         Log::Error(std::string("A render target could not be read: ") + SDL_GetError());
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, frame);
 }
 
 void SceneRenderer::DrawOverlays() {

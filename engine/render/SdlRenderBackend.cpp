@@ -21,8 +21,17 @@ std::vector<std::uint8_t> ReadRenderer(SDL_Renderer* renderer, int& width, int& 
 
 class WindowBackend final : public RenderBackend {
 public:
-    WindowBackend(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+    WindowBackend(SDL_Window* window, SDL_Renderer* renderer, int frameWidth, int frameHeight)
+        : _window(window), _renderer(renderer) {
+        _frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameWidth,
+                                   frameHeight);
+        if (!_frame)
+            Log::Warning(std::string("The frame is drawn straight to the window: ") + SDL_GetError());
+        else if (SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear) != 0)
+            Log::Warning(std::string("The frame is scaled without filtering: ") + SDL_GetError());
+    }
     ~WindowBackend() override {
+        if (_frame) SDL_DestroyTexture(_frame);
         SDL_DestroyRenderer(_renderer);
         SDL_DestroyWindow(_window);
     }
@@ -40,8 +49,16 @@ public:
         return h;
     }
     void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        if (_frame) SDL_SetRenderTarget(_renderer, _frame);
         SDL_SetRenderDrawColor(_renderer, r, g, b, 255);
         SDL_RenderClear(_renderer);
+    }
+    void EndFrame() override {
+        if (!_frame) return;
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);  // onto the logical area, letterboxed
     }
     void Present() override {
         // Read back before presenting: after a present the back buffer's content is undefined.
@@ -54,6 +71,7 @@ public:
 private:
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    SDL_Texture* _frame = nullptr;  // the frame at the design size
 };
 
 class SurfaceBackend final : public RenderBackend {
@@ -122,7 +140,7 @@ std::unique_ptr<RenderBackend> RenderBackend::Create(const BackendOptions& optio
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::make_unique<WindowBackend>(window, renderer);
+    return std::make_unique<WindowBackend>(window, renderer, options.frameWidth, options.frameHeight);
 }
 
 }  // namespace engine

@@ -24,25 +24,49 @@ HorizontalAlign Label::Horizontal() const {
     }
 }
 
-TextBlock Label::Layout(FontLibrary& fonts, float pixelScale, int wrapWidth) const {
+TextBlock Label::Layout(FontLibrary& fonts, float fontSize, float pixelScale, int wrapWidth) const {
     if (_text.empty()) return {};
-    return LayoutText(fonts, ParseRichText(_text, _fontSize, GetColor(), _richText), pixelScale, wrapWidth,
+    return LayoutText(fonts, ParseRichText(_text, fontSize, GetColor(), _richText), pixelScale, wrapWidth,
                       Horizontal(), _lineSpacing);
+}
+
+float Label::FittingSize(FontLibrary& fonts) const {
+    if (_bestFitMin <= 0 || _text.empty()) return _fontSize;
+    const Rect r = GetRectTransform().GetRect();
+    const int wrap = _wrap ? int(std::lround(r.width)) : 0;
+    for (float size = _fontSize; size > _bestFitMin; size -= 1) {
+        const TextBlock block = Layout(fonts, size, 1, wrap);
+        if (float(block.width) <= r.width + 0.5f && float(block.height) <= r.height + 0.5f) return size;
+    }
+    return _bestFitMin;
+}
+
+float Label::EffectiveFontSize() const {
+    FontLibrary* fonts = FontLibrary::Current();
+    return fonts ? FittingSize(*fonts) : _fontSize;
 }
 
 float Label::PreferredWidth() const {
     FontLibrary* fonts = FontLibrary::Current();
-    return fonts ? float(Layout(*fonts, 1, 0).width) : 0;
+    return fonts ? float(Layout(*fonts, FittingSize(*fonts), 1, 0).width) : 0;
 }
 
 float Label::PreferredHeight() const {
     FontLibrary* fonts = FontLibrary::Current();
     const int wrap = _wrap ? int(std::lround(GetRectTransform().GetRect().width)) : 0;
-    return fonts ? float(Layout(*fonts, 1, wrap).height) : 0;
+    return fonts ? float(Layout(*fonts, FittingSize(*fonts), 1, wrap).height) : 0;
+}
+
+Vector2 Label::LaidOutSize() const {
+    FontLibrary* fonts = FontLibrary::Current();
+    if (!fonts) return {};
+    const int wrap = _wrap ? int(std::lround(GetRectTransform().GetRect().width)) : 0;
+    const TextBlock block = Layout(*fonts, FittingSize(*fonts), 1, wrap);
+    return {float(block.width), float(block.height)};
 }
 
 void Label::Reshape(FontLibrary& fonts, const Shape& shape) {
-    const TextBlock block = Layout(fonts, shape.scale, shape.wrap);
+    const TextBlock block = Layout(fonts, FittingSize(fonts), shape.scale, shape.wrap);
     _blockWidth = block.width;
     _blockHeight = block.height;
     PlaceGlyphs(fonts, block, 0, _glyphs);
@@ -70,6 +94,9 @@ void Label::Draw(DrawList& list, const UIDrawState& state) {
     Shape shape{_text,
                 int(std::lround(_fontSize * scale)),
                 _wrap ? int(std::lround(r.width * scale)) : 0,
+                _bestFitMin,
+                _bestFitMin > 0 ? int(std::lround(r.width * scale)) : 0,
+                _bestFitMin > 0 ? int(std::lround(r.height * scale)) : 0,
                 _alignment,
                 _richText,
                 _lineSpacing,

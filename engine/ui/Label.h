@@ -28,6 +28,12 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool RichText() const { return _richText; }
     void SetRichText(bool rich) { _richText = rich; }
+    // Above 0: the text takes the largest size from FontSize() down to this one at which it
+    // fits its rect, so a long text (a large amount, a final caption) stays inside its place.
+    float BestFitMinSize() const { return _bestFitMin; }
+    void SetBestFit(float minSize) { _bestFitMin = minSize > 0 ? minSize : 0; }
+    // The size the text is laid out at: FontSize(), or smaller under best fit.
+    float EffectiveFontSize() const;
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
     // An outline `width` UI units wide all round the glyphs; 0 draws none.
@@ -49,6 +55,9 @@ public:
     // Size of the text in UI units: unwrapped width, and height when wrapped to the rect.
     float PreferredWidth() const;
     float PreferredHeight() const;
+    // Width and height of the text laid out as it is drawn in its rect (wrapped at the rect's
+    // width when wrapping), in UI units at the design scale.
+    Vector2 LaidOutSize() const;
     // The screen rectangle the text took when drawn last (empty before).
     Rect LastDrawnRect() const { return _lastDrawn; }
 
@@ -56,12 +65,15 @@ public:
 
 private:
     HorizontalAlign Horizontal() const;
-    TextBlock Layout(FontLibrary& fonts, float pixelScale, int wrapWidth) const;
+    TextBlock Layout(FontLibrary& fonts, float fontSize, float pixelScale, int wrapWidth) const;
+    float FittingSize(FontLibrary& fonts) const;
     // What the placed glyphs depend on; a change lays the text out again.
     struct Shape {
         std::string text;
         int pixelSize = 0;
         int wrap = 0;
+        float fitMin = 0;
+        int fitWidth = 0, fitHeight = 0;  // the rect's, which best fit depends on
         TextAnchor alignment = TextAnchor::MiddleCenter;
         bool rich = true;
         float lineSpacing = 1;
@@ -76,6 +88,7 @@ private:
 
     std::string _text;
     float _fontSize = 28;
+    float _bestFitMin = 0;
     TextAnchor _alignment = TextAnchor::MiddleCenter;
     bool _wrap = true;
     bool _richText = true;

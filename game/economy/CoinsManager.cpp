@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/SoundManager.h"
 
 namespace tarnwick {
@@ -19,6 +20,16 @@ void CoinsManager::Awake() {
         coin->SetActive(false);
         coinsQueue.emplace_back(coin);
     }
+}
+
+engine::Vector3 CoinsManager::TargetNow() const {
+    engine::SceneObject* t = target.Get();
+    if (!t) return targetPosition;
+    if (const auto* rect = t->GetComponent<engine::RectTransform>()) {
+        const engine::Vector2 centre = rect->WorldRect().Center();
+        return {centre.x, centre.y, 0};
+    }
+    return t->GetTransform().Position();
 }
 
 void CoinsManager::SetCoins(int value) {
@@ -61,6 +72,7 @@ void CoinsManager::AddCoins(engine::Vector3 position, int amount, Landed go, boo
 }
 
 void CoinsManager::Animate(engine::Vector3 position, int amount, const Landed& go) {
+    targetPosition = TargetNow();
     for (int i = 0; i < amount; ++i) {
         if (coinsQueue.empty()) {
             if (go) go();

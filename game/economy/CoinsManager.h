@@ -43,9 +43,12 @@ protected:
 
 private:
     void Animate(engine::Vector3 position, int amount, const Landed& go);
+    // Where the counter stands on screen now: the layout places it only once the canvas knows
+    // the screen, after this component woke.
+    engine::Vector3 TargetNow() const;
 
     std::deque<engine::Ref<engine::SceneObject>> coinsQueue;
-    engine::Vector3 targetPosition;
+    engine::Vector3 targetPosition;  // the last place the counter was seen at
     int _c = 0;
 };
 

@@ -37,6 +37,8 @@ void MyCarController::Start() {
     if (CarIncome.set_str(orvik::Prefstore::GetString(Common::AllCarIncome, "0"), 10) != 0) CarIncome = 0;
     if (ESCarBehaviour* fleet = MyCarBehaviour.Get()) parent = &fleet->GetSceneObject();
     if (!mData) mData = MData::Resolve();
+    // The label may have been written before this estimate was read.
+    if (AddMoneyController* perSecond = AddMoneyController::Instance()) perSecond->SetMyAddInfo();
 }
 
 void MyCarController::OnDestroy() {
@@ -50,6 +52,13 @@ void MyCarController::SetAllCarNums(int value) {
 }
 
 void MyCarController::UpdateMyCar() {
+    // While the fleet is still revealing the save's cars, a count would miss the hidden ones and
+    // store a wrong estimate: the stored one stands until every car is shown.
+    if (const ESCarBehaviour* fleet = MyCarBehaviour.Get(); fleet && !fleet->CarsPlaced()) {
+        Log("车辆尚未全部显示，沿用上次的每秒收益" + CarIncome.get_str());
+        if (AddMoneyController* perSecond = AddMoneyController::Instance()) perSecond->SetMyAddInfo();
+        return;
+    }
     CarLevelCounts.fill(0);
     child.clear();
     if (engine::SceneObject* cars = parent.Get()) {

@@ -40,7 +40,8 @@ public:
     void SetAllCarNums(int value);
 
     // Counts the shown cars by grade; the income estimate counts each grade three times the
-    // one below (trips pay 3.1 times), and is stored under "AllCarIncome".
+    // one below (trips pay 3.1 times), and is stored under "AllCarIncome". Until the fleet has
+    // shown every car of the save, the stored estimate stays.
     void UpdateMyCar();
     // Holds the fleet's shared trip time at one second.
     void AddSpeed();

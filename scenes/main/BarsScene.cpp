@@ -27,6 +27,7 @@
 #include "game/economy/SoundManager.h"
 #include "game/economy/UI_DowShow.h"
 #include "game/economy/UI_TopShow.h"
+#include "scenes/main/MainScreenLayout.h"
 
 namespace scenes {
 
@@ -42,13 +43,6 @@ const Color kBar = Color::FromHex(0x1b2433ff);
 const Color kAccent = Color::FromHex(0xff9f1cff);
 const Color kGreen = Color::FromHex(0x3bb273ff);
 const Color kWhite = Color::White();
-
-constexpr float kTopBarHeight = 230;
-constexpr float kBottomBarHeight = 250;
-
-// Canvas sorting orders: the bars over the map, the panels over the entry column.
-constexpr int kBarsOrder = 3;
-constexpr int kPanelsOrder = 8;
 
 engine::Label* AddLabel(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
                         const std::string& text, float fontSize, Color colour) {
@@ -105,8 +99,10 @@ BalanceLabels BuildTopBar(SceneObject* root, const std::filesystem::path& assetD
     BalanceLabels labels;
     labels.balance = AddLabel(bar, "Balance", {-30, 58}, {580, 80}, "0元", 64, kMoney);
     labels.balance->SetOutline(Color::FromHex(0x7a4a00ff), 3);
+    labels.balance->SetBestFit(32);  // amounts grow without end
     top->MoneyNums_Text = labels.balance;
     labels.perSecond = AddLabel(bar, "PerSecond", {-30, 0}, {580, 40}, "0元/秒", 32, kWhite);
+    labels.perSecond->SetBestFit(18);
 
     const char* captions[] = {"车辆", "区域", "等级"};
     for (int i = 0; i < 3; ++i) {
@@ -146,6 +142,7 @@ PurchaseButton AddPurchase(SceneObject* bar, const std::string& name, float x, c
     AddPanel(face, kAccent, 23)->SetRaycastTarget(false);
     made.price =
         AddLabel(face, "Price", {0, 0}, {146, 42}, "", 26, tarnwick::UI_DowShow::HexToColor("37200F"));
+    made.price->SetBestFit(16);  // long prices and the final "all unlocked" caption
     made.button = made.object->AddComponent<engine::Button>();
     return made;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The columns of round entry buttons along the main screen's edges, where the shops and the
-// reward features are opened from. Entries stack downwards in the order they are added, six
-// along the right edge and then along the left; each button's click is tied to its own life.
+// reward features are opened from. Entries stack downwards in the order they are added, between
+// the bars: a column along the right edge, then the left, then one further in on each side; when
+// even those are full, every entry shrinks so that all fit. Each button's click is tied to its
+// own life.
 #include <functional>
 #include <string>
 

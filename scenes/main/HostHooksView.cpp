@@ -1,7 +1,9 @@
 #include "scenes/main/HostHooksView.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +19,7 @@
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
 #include "scenes/main/EntryColumn.h"
+#include "scenes/main/MainScreenLayout.h"
 #include "scenes/main/OpenPanels.h"
 #include "scenes/main/PanelFrame.h"
 
@@ -44,6 +47,28 @@ features::ShowRecPre* MakeSharePrompt(engine::SceneObject* parent, const std::st
     prompt->ShareBtns = MakeTextButton(card, "Share", {130, -130}, {220, 80}, look::Green(), "分享");
     return prompt;
 }
+
+// Keeps a small piece beside its button, on the side that faces the screen's centre: the
+// entry columns stand along both edges, and a piece on the outer side would leave the screen.
+class BesideButtonTowardCentre final : public engine::Behaviour {
+protected:
+    void OnEnable() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+private:
+    static constexpr float kGap = 6;
+    void Place() {
+        engine::SceneObject* button = GetSceneObject().Parent();
+        if (!button) return;
+        auto& self = engine::RectTransform::Of(GetSceneObject());
+        auto& parent = engine::RectTransform::Of(*button);
+        const float middle =
+            engine::Screen::Width() > 0 ? float(engine::Screen::Width()) / 2 : kDesignWidth / 2;
+        const float toCentre = parent.WorldRect().Center().x > middle ? -1.0f : 1.0f;
+        const float offset = parent.GetRect().width / 2 + kGap + self.GetRect().width / 2;
+        self.SetAnchoredPosition({toCentre * offset, 0});
+    }
+};
 
 void BuildSidebar(const std::filesystem::path&) {
     engine::SceneObject* canvas = engine::CreateCanvas("SidebarCanvas", 6);
@@ -108,6 +133,7 @@ void BuildRecording(const std::filesystem::path& assetDir) {
     engine::Label* clock = MakeLabel(&entry->GetSceneObject(), "RecClock", {-100, 0}, {100, 40}, 26,
                                      engine::Color::White(), "00:00");
     clock->SetOutline(look::Text(), 2);
+    clock->GetSceneObject().AddComponent<BesideButtonTowardCentre>();
     clock->GetSceneObject().SetActive(false);
     share->ShowTimeTip = &clock->GetSceneObject();
     share->RecTime_T = clock;

@@ -34,6 +34,7 @@
 #include "scenes/main/BarsScene.h"
 #include "scenes/main/BoostButtonsView.h"
 #include "scenes/main/LotteryShopEntry.h"
+#include "scenes/main/MainScreenLayout.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/ShopsScene.h"
 #include "scenes/main/DebugToolsView.h"
@@ -138,8 +139,9 @@ void BuildScreenUI(const std::filesystem::path& configDir) {
     quillon::UIManagerSettings settings;
     settings.UiConfig = quillon::UIConfig::Load((configDir / "game_ui.json").string(), templates);
     if (!settings.UiConfig) return;  // logged by the loader
-    // The manager's windows and panels (the tutorial's finger among them) draw over the bars.
-    engine::SceneObject* canvas = engine::CreateCanvas("UI", 20);
+    // The manager's windows and panels (the tutorial's finger among them) draw over the bars and
+    // the entries, and under every modal panel.
+    engine::SceneObject* canvas = engine::CreateCanvas("UI", kTutorialLayerOrder);
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<quillon::UIManager>(settings);
 }

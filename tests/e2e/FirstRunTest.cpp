@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -215,10 +216,19 @@ TEST_F(FirstRunTest, ScreenshotOfTheChat) {
     const auto shot = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts" / "firstrun_chat.png";
     std::filesystem::create_directories(shot.parent_path());
     auto player = std::make_shared<ChatPlayer>(1);
+    std::string overflowing = "(not measured)";
     ASSERT_EQ(Run(
-                  10, "", [player](engine::Engine& e) { (*player)(e); }, shot.string()),
+                  10, "",
+                  [player, &overflowing](engine::Engine& e) {
+                      (*player)(e);
+                      // The chat with its first answer given: every label fits its place.
+                      if (player->Answered() == 1 && overflowing == "(not measured)")
+                          overflowing = testing_support::Describe(testing_support::OverflowingLabels());
+                  },
+                  shot.string()),
               0);
     EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(overflowing, "");
 }
 
 // The finger over the add-car button once the chat is answered, kept as a build artifact.
@@ -227,9 +237,10 @@ TEST_F(FirstRunTest, ScreenshotOfTheFinger) {
     std::filesystem::create_directories(shot.parent_path());
     auto player = std::make_shared<ChatPlayer>();
     bool pointing = false;
+    std::string overflowing = "(not measured)";
     ASSERT_EQ(Run(
                   25, "",
-                  [player, &pointing](engine::Engine& e) {
+                  [player, &pointing, &overflowing](engine::Engine& e) {
                       (*player)(e);
                       auto* finger = e.Scenes().FindFirstActiveOfType<tarnwick::UIPTutorFinger>();
                       auto* bar = e.Scenes().FindFirstActiveOfType<tarnwick::UI_DowShow>();
@@ -237,12 +248,16 @@ TEST_F(FirstRunTest, ScreenshotOfTheFinger) {
                       const engine::Vector2 tip = finger->_fingerRT->WorldRect().Center();
                       const engine::Rect button =
                           engine::RectTransform::Of(bar->m_AddCarBtn->GetSceneObject()).WorldRect();
+                      const bool was = pointing;
                       pointing = finger->IsOpen.Value() && button.Contains(tip);
+                      if (pointing && !was)
+                          overflowing = testing_support::Describe(testing_support::OverflowingLabels());
                   },
                   shot.string()),
               0);
     EXPECT_TRUE(pointing);
     EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(overflowing, "");  // the tutorial's finger over the main screen
 }
 
 }  // namespace

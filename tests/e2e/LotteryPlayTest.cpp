@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -152,6 +153,8 @@ private:
         ++_row;
     }
     void Photograph(const std::string& what) {
+        // What is photographed is read: every label of the shop or the card fits its place.
+        EXPECT_EQ(testing_support::Describe(testing_support::OverflowingLabels()), "") << what;
         engine::RenderBackend* backend = _app.Backend();
         engine::SceneRenderer* renderer = _app.Renderer();
         if (!backend || !renderer) return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -145,6 +146,8 @@ protected:
     }
     // The frame as the player sees it, to the build's artifacts folder.
     void Photograph(const std::string& name) {
+        // What is photographed is read: every label of the open panel fits its place.
+        EXPECT_EQ(testing_support::Describe(testing_support::OverflowingLabels()), "") << name;
         engine::RenderBackend* backend = _app->Backend();
         engine::SceneRenderer* renderer = _app->Renderer();
         if (!backend || !renderer) return;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -154,6 +155,8 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
             EXPECT_EQ(panel.Names_T->Text(), panel.AllCharacter[0]->ItemName);
             levelShown = panel.Level_T->Text();
             bonusShown = panel.makeBonus_T->Text();
+            // The panel open on an owned secretary: every label fits its place.
+            EXPECT_EQ(testing_support::Describe(testing_support::OverflowingLabels()), "");
             return true;
         },
     };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "e2e/support/LabelFit.h"
 #include "e2e/support/RewardedVideoViewer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -207,6 +208,7 @@ TEST_F(ShopsGameTest, EveryPanelDrawsOverTheMap) {
         }
         const std::filesystem::path file = keep ? std::filesystem::path(keep) / shot.file : dir / shot.file;
         bool opened = false;
+        std::string overflowing = "(not measured)";
         ASSERT_EQ(Run(
                       4,
                       [&](double t) {
@@ -214,10 +216,14 @@ TEST_F(ShopsGameTest, EveryPanelDrawsOverTheMap) {
                               opened = true;
                               shot.open();
                           }
+                          // Every label of the open panel, and of the screen under it, fits.
+                          if (opened && t > 1.9 && overflowing == "(not measured)")
+                              overflowing = testing_support::Describe(testing_support::OverflowingLabels());
                       },
                       file.string()),
                   0);
         EXPECT_TRUE(opened);
+        EXPECT_EQ(overflowing, "");
         EXPECT_TRUE(std::filesystem::exists(file));
     }
 }

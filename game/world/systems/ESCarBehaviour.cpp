@@ -79,6 +79,14 @@ CCar* ESCarBehaviour::CarOfSlot(int slot) const {
     return _allCars[static_cast<std::size_t>(slot)].Get();
 }
 
+bool ESCarBehaviour::CarsPlaced() const {
+    const MData* data = _mData.Get();
+    if (!data) return false;
+    for (std::size_t i = static_cast<std::size_t>(_revealedSlots); i < data->CarLevels.size(); ++i)
+        if (data->CarLevels[i] && data->CarLevels[i]->Value() >= 0) return false;
+    return true;
+}
+
 engine::Task<void> ESCarBehaviour::OnSystemEnable() {
     engine::Ref<MConfig> config = co_await MConfig::ResolveAsync();
     engine::Ref<MWorld> world = co_await MWorld::ResolveAsync();
@@ -118,6 +126,7 @@ engine::Routine ESCarBehaviour::Init() {
             c->GetSceneObject().SetActive(true);
             if (quillon::Entity* entity = c->GetEntity()) entity->EnableComponent<CMergeable>();
         }));
+        _revealedSlots = i + 1;
     }
     MyCarController* cars = MyCarController::Instance();
     co_await quillon::CorCol::Delay(float(cars ? cars->CarNums : 0) * CarRevealStep);

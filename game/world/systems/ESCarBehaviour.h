@@ -60,6 +60,9 @@ public:
     std::shared_ptr<quillon::TempNums> mySpeednums = std::make_shared<quillon::TempNums>();
 
     CCar* CarOfSlot(int slot) const;
+    // True once the start-up reveal has passed every slot that holds a grade, so every car of
+    // the save is shown; until then a count of the shown cars misses some of them.
+    bool CarsPlaced() const;
 
     // What a trip of `duration` seconds pays at `grade`: trunc(duration x 100) x income / 100,
     // then x 31 / 10 per grade, truncated at every step.
@@ -85,6 +88,7 @@ private:
     engine::Ref<MData> _mData;
     engine::Ref<MPool> _mPool;
     std::array<engine::Ref<CCar>, MData::CarSlotCount> _allCars;
+    int _revealedSlots = 0;  // slots whose car follows its grade, from slot 0 up
 };
 
 }  // namespace tarnwick
