@@ -5,6 +5,7 @@
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
 #include "game/shops/ShopSupport.h"
+#include "services/storage/Prefstore.h"
 
 namespace tarnwick {
 
@@ -64,6 +65,7 @@ void OfflinePanel::GiveUp() {
 }
 
 void OfflinePanel::Receive(int times, const char* eventName) {
+    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     ShowRewardedVideo(this, eventName, [this, times] {
         MData* data = mData.Get();
