@@ -112,6 +112,10 @@ struct ActionCase {
     std::function<bool(const Save&seed, const Save&after)> spent, granted;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Presses each button once it has been shown, pressable and on top for a few frames (panels
 // finish their opening first), and notes the frame and place of every click.
 class Scout {
