@@ -277,7 +277,6 @@ void SignInPanel::OnClickGetRerward() {
 }
 
 void SignInPanel::OnClickDoubleGetRerward() {
-    orvik::Prefstore::Commit commit;
     Play(soundManager, tarnwick::SoundManager::Click);
     if (!TodayRevive || check_ins >= Days) return;
     tarnwick::ShowRewardedVideo(*this, "ReceiveDoubleSign-inRewards", [this] {

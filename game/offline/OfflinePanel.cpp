@@ -65,7 +65,6 @@ void OfflinePanel::GiveUp() {
 }
 
 void OfflinePanel::Receive(int times, const char* eventName) {
-    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     ShowRewardedVideo(this, eventName, [this, times] {
         MData* data = mData.Get();

@@ -52,7 +52,6 @@ void RewardPanel::OpenOrHideMyPanel(bool Show) {
 }
 
 void RewardPanel::Receive() {
-    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     Log("看广告了");
     ShowRewardedVideo(this, "GetBuffett", [this] {

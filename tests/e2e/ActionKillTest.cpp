@@ -109,7 +109,8 @@ struct ActionCase {
     std::vector<ButtonFinder> presses;  // pressed in turn; the last one is the action
     int killAfterFrames;                // after the action's click
     bool expectDone;                    // false: killed before the action may take anything
-    std::function<bool(const Save&seed, const Save&after)> spent, granted;
+    std::function<bool(const Save&, const Save&)> spent, granted;  // (seed, after the end)
+    bool quitInstead = false;  // the run ends by a clean quit at that frame, not by a kill
 };
 
 void PrintTo(const ActionCase& c, std::ostream* os) {
@@ -193,7 +194,7 @@ protected:
     }
 
     // A player past the first-run hints with a rich balance and three cars of grade 0.
-    void Seed() {
+    void Seed(const std::function<void(engine::PrefStore&)>& more = nullptr) {
         std::filesystem::remove(dir / "prefs.sqlite");
         auto store = engine::PrefStore::Open(dir / "prefs.sqlite");
         store->SetInt("MyChatGuide", 1);
@@ -202,6 +203,7 @@ protected:
         store->SetString("Money", kSeedMoney);
         for (int i = 0; i < 3; ++i) store->SetInt(MData::CarSlotKey(i), 0);
         store->SetInt("AllCarNums", 3);
+        if (more) more(*store);
         store->Save();
     }
 
@@ -225,14 +227,16 @@ protected:
         return scout.clicks;
     }
 
-    // Runs the executable on a fresh seed with the clicks and a kill; answers whether SIGKILL ended it.
-    bool RunAndKill(const std::vector<Scout::Click>& clicks, long killFrame) {
-        Seed();
+    // Runs the executable on a fresh seed with the clicks and a kill (or a quit) at `endFrame`;
+    // answers whether it ended as asked.
+    bool RunAndEnd(const std::vector<Scout::Click>& clicks, long endFrame, bool quit,
+                   const std::function<void(engine::PrefStore&)>& seed = nullptr) {
+        Seed(seed);
         const auto replay = dir / "clicks.txt";
         {
             std::ofstream out(replay);
             for (const auto& c : clicks) out << c.frame << ' ' << c.at.x << ' ' << c.at.y << '\n';
-            out << killFrame << " kill\n";
+            if (!quit) out << endFrame << " kill\n";
         }
         const std::string binary = std::string(RICH_TEST_BINARY_DIR) + "/../richmerge";
         std::vector<std::string> args = {binary,        "--headless",     "--data-dir", dir.string(),
@@ -251,25 +255,49 @@ protected:
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return quit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
+                    : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     std::filesystem::path dir;
 };
 
-TEST_P(ActionKillTest, AKillRightAfterTheActionLeavesItWholeOrUntouched) {
+TEST_P(ActionKillTest, AKillOrQuitRightAfterTheActionLeavesItWholeOrUntouched) {
     const ActionCase& c = GetParam();
     const std::vector<Scout::Click> clicks = ScoutClicks(c);
     ASSERT_EQ(clicks.size() >= c.presses.size(), true) << c.name << ": the buttons never became pressable";
     Seed();
     const Save seed = ReadSave(dir / "prefs.sqlite");
-    ASSERT_TRUE(RunAndKill(clicks, clicks.back().frame + c.killAfterFrames)) << c.name;
+    ASSERT_TRUE(RunAndEnd(clicks, clicks.back().frame + c.killAfterFrames, c.quitInstead)) << c.name;
     const Save after = ReadSave(dir / "prefs.sqlite");
     ASSERT_FALSE(after.empty()) << c.name << ": the save cannot be read";
     const bool spent = c.spent(seed, after), granted = c.granted(seed, after);
     EXPECT_EQ(spent, granted) << c.name << (spent ? ": spent but not granted" : ": granted but not spent");
     EXPECT_EQ(spent, c.expectDone) << c.name
                                    << (c.expectDone ? ": the action was lost" : ": taken too early");
+}
+
+// What a kill took away between an action and its grant is settled at the next start: the price
+// of a card bought and never scratched to its end comes back, and a lucky reward of the wheel
+// noted but not yet paid is paid.
+TEST_F(ActionKillTest, TheNextStartSettlesAnUnscratchedCardAndAnOwedLuckyReward) {
+    struct Owed {
+        const char* key;
+        int value;
+        long atLeast;
+    };
+    for (const Owed& owed : {Owed{"LotteryUnscratched", 0, 5000}, Owed{"TurntableLuckyOwed", 8, 1000}}) {
+        const std::string key = owed.key;
+        ASSERT_TRUE(RunAndEnd({}, 120, true, [&](engine::PrefStore& store) {
+            if (owed.value == 0)
+                store.SetString(key, "5000");
+            else
+                store.SetInt(key, owed.value);
+        })) << key;
+        const Save after = ReadSave(dir / "prefs.sqlite");
+        EXPECT_EQ(after.count(key), 0u) << key << " is settled once";
+        EXPECT_GE(mpz_class(At(after, "Money", "0")) - mpz_class(kSeedMoney), owed.atLeast) << key;
+    }
 }
 
 ButtonFinder Bar(engine::Ref<engine::Button> tarnwick::UI_DowShow::*button) {
@@ -325,6 +353,13 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    Counter("MergesBought"),
                    [](const Save& s, const Save& a) { return FilledSlots(a) == FilledSlots(s) - 2; }},
+        ActionCase{"merge then quit",
+                   {Bar(&UI_DowShow::m_MergeBtn)},
+                   5,
+                   true,
+                   Counter("MergesBought"),
+                   [](const Save& s, const Save& a) { return FilledSlots(a) == FilledSlots(s) - 2; },
+                   true},
         ActionCase{"upgrade",
                    {Bar(&UI_DowShow::m_AddIncomeBtn)},
                    1,
