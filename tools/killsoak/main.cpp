@@ -123,7 +123,7 @@ const std::vector<Kind>& Kinds() {
         {"income item shop", {}, {"MyEarning_", "Earning_Level_"}},
         {"staff shop", {}, {"MyRecruitment_", "Recruitment_Level_"}},
         {"corporate asset shop", {}, {"MyTask_", "Task_Income_"}},
-        {"card", {features::LotteryPanel::UnscratchedKey}, {}},
+        {"card", {"LotteryUnscratched"}, {}},
         {"spin", {"TurntableCount", "TurntableLuckyCount", "TurntableLuckyOwed"}, {}},
         // The claim's time stamps follow the wall clock, which differs from run to run.
         {"claim", {"MySignIn_CheckNums", "MySignIn_DayNums"}, {"MySignIn_Reward"}},
@@ -354,6 +354,24 @@ bool SameValues(const Values& a, const Values& b) {
     return true;
 }
 
+// What ties the spends to the grants in any save of this session, whatever was held in memory:
+// each answers the rule it breaks, or null.
+const char* BrokenRule(const Values& disk) {
+    auto number = [&](const std::string& key, long otherwise) {
+        auto it = disk.find(key);
+        return it == disk.end() || it->second.empty() ? otherwise : std::stol(it->second);
+    };
+    const long filled = std::stol(DiskValue(disk, "filled"));
+    if (filled != 3 + number("CarsBought", 0) - 2 * number("MergesBought", 0))
+        return "car slots = 3 + cars bought - 2 x merges bought";
+    if (number("CarIncome", 2) != 2 + number("UpgradesBought", 0)) return "car income = 2 + upgrades bought";
+    if (number("AreasOpened", 2) != 2 + number("UnlocksBought", 0))
+        return "areas opened = 2 + unlocks bought";
+    if (disk.count("TurntableCount") && 2 - number("TurntableCount", 2) != number("TurntableLuckyCount", 0))
+        return "free spins used = lucky count";
+    return nullptr;
+}
+
 int RunAndKill(const std::filesystem::path& dir, const std::vector<Click>& clicks, long killFrame,
                const std::string& binary) {
     Seed(dir);
@@ -454,6 +472,10 @@ int main(int argc, char** argv) {
             ++unreadable;
             std::printf("kill %ld at frame %ld: unreadable save\n", n, killFrame);
             continue;
+        }
+        if (const char* rule = BrokenRule(disk)) {
+            ++halfDone;
+            std::printf("kill %ld at frame %ld: half-done, the save breaks \"%s\"\n", n, killFrame, rule);
         }
         std::vector<std::string> diskKeys;
         for (const auto& [k, v] : disk) diskKeys.push_back(k);
