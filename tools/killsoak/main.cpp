@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -99,6 +102,15 @@ Finder FirstRow(std::vector<engine::Ref<Row>> Panel::*rows, engine::Ref<engine::
         return (row->*button).Get();
     };
 }
+// The wheel's close once it has stopped: closing it mid-turn gives the spin up, as the player
+// would, which is not what the soak looks for.
+Finder WheelCloseWhenStopped() {
+    return []() -> engine::Button* {
+        auto* wheel = Find<features::TurntablePanel>();
+        if (!wheel || wheel->startRotation) return nullptr;
+        return Named("Close")();
+    };
+}
 Finder OpenCardClose() {
     return []() -> engine::Button* {
         auto* card = Find<features::LotteryCard>();
@@ -123,7 +135,7 @@ const std::vector<Kind>& Kinds() {
         {"income item shop", {}, {"MyEarning_", "Earning_Level_"}},
         {"staff shop", {}, {"MyRecruitment_", "Recruitment_Level_"}},
         {"corporate asset shop", {}, {"MyTask_", "Task_Income_"}},
-        {"card", {"LotteryUnscratched"}, {}},
+        {"card", {features::LotteryPanel::UnscratchedKey}, {}},
         {"spin", {"TurntableCount", "TurntableLuckyCount", "TurntableLuckyOwed"}, {}},
         // The claim's time stamps follow the wall clock, which differs from run to run.
         {"claim", {"MySignIn_CheckNums", "MySignIn_DayNums"}, {"MySignIn_Reward"}},
@@ -179,7 +191,7 @@ std::vector<Step> Session() {
         {nullptr, Named("WheelEntry")},
         {"spin", Member(&features::TurntablePanel::rotateBtn)},
         {"spin", Member(&features::TurntablePanel::rotateBtn)},
-        {nullptr, Named("Close")},
+        {nullptr, WheelCloseWhenStopped()},
     };
     std::vector<Step> session = {{"claim", Member(&features::SignInPanel::GetRewardBtns)},
                                  {nullptr, Named("Close")}};
@@ -372,15 +384,17 @@ const char* BrokenRule(const Values& disk) {
     return nullptr;
 }
 
+// Kills the game at `killFrame` through its replay, or, with `afterSeconds`, from outside after
+// that much wall time, wherever it is (inside a commit too).
 int RunAndKill(const std::filesystem::path& dir, const std::vector<Click>& clicks, long killFrame,
-               const std::string& binary) {
+               const std::string& binary, std::optional<double> afterSeconds = std::nullopt) {
     Seed(dir);
     const auto replay = dir / "clicks.txt";
     {
         std::ofstream out(replay);
         for (const Click& c : clicks)
             if (c.frame < killFrame) out << c.frame << ' ' << c.at.x << ' ' << c.at.y << '\n';
-        out << killFrame << " kill\n";
+        if (!afterSeconds) out << killFrame << " kill\n";
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -398,6 +412,10 @@ int RunAndKill(const std::filesystem::path& dir, const std::vector<Click>& click
         ::unsetenv("DISPLAY");
         ::execv(binary.c_str(), argv.data());
         ::_exit(127);
+    }
+    if (afterSeconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(*afterSeconds));
+        ::kill(pid, SIGKILL);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -454,11 +472,21 @@ int main(int argc, char** argv) {
     const long last =
         std::min<long>(scouted.clicks.back().frame + 80, static_cast<long>(scouted.held.size()) - 1);
     std::uniform_int_distribution<long> at(first, last);
+    // Half the kills come from outside at a random instant of wall time, so some land inside a
+    // commit; the session's wall time is measured once.
+    const auto started = std::chrono::steady_clock::now();
+    RunAndKill(work, scouted.clicks, last, binary);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::uniform_real_distribution<double> instant(0.05 * wall, 0.95 * wall);
+    int outside = 0;
     int unreadable = 0, halfDone = 0, lost = 0, notKilled = 0;
     std::map<std::string, int> afterKind;
     for (long n = 0; n < kills; ++n) {
-        const long killFrame = at(random);
-        const int status = RunAndKill(work, scouted.clicks, killFrame, binary);
+        const bool external = n % 2 == 1;
+        const long killFrame = external ? last + 1 : at(random);
+        const int status = external ? RunAndKill(work, scouted.clicks, killFrame, binary, instant(random))
+                                    : RunAndKill(work, scouted.clicks, killFrame, binary);
+        outside += external ? 1 : 0;
         if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
             ++notKilled;
             std::printf("kill %ld at frame %ld: the game ended otherwise (status %d)\n", n, killFrame,
@@ -475,7 +503,11 @@ int main(int argc, char** argv) {
         }
         if (const char* rule = BrokenRule(disk)) {
             ++halfDone;
-            std::printf("kill %ld at frame %ld: half-done, the save breaks \"%s\"\n", n, killFrame, rule);
+            std::printf("kill %ld at frame %ld: half-done, the save breaks \"%s\":", n, killFrame, rule);
+            for (const char* key : {"CarsBought", "MergesBought", "UpgradesBought", "CarIncome",
+                                    "UnlocksBought", "AreasOpened", "TurntableCount", "TurntableLuckyCount"})
+                std::printf(" %s=%s", key, DiskValue(disk, key).c_str());
+            std::printf(" filled=%s\n", DiskValue(disk, "filled").c_str());
         }
         std::vector<std::string> diskKeys;
         for (const auto& [k, v] : disk) diskKeys.push_back(k);
@@ -488,6 +520,9 @@ int main(int argc, char** argv) {
             bool everHeld = false;
             for (long f = killFrame - 1; f >= 0 && !everHeld; --f)
                 everHeld = SameValues(onDisk, scouted.held[static_cast<std::size_t>(f)][k]);
+            // A kill from outside lands at a frame nobody knows: the save may hold any state the
+            // game held (or none, before the first commit), so only half-done states count.
+            if (external && (everHeld || !disk.count("CarsBought"))) continue;
             (everHeld ? lost : halfDone) += 1;
             std::printf("kill %ld at frame %ld: %s %s:", n, killFrame, kind.name,
                         everHeld ? "lost" : "half-done");
