@@ -25,16 +25,18 @@ void LotteryPanel::NoteUnscratched(const mpz_class& delta) {
 
 engine::Routine LotteryPanel::RefundUnscratched() {
     if (!orvik::Prefstore::HasKey(UnscratchedKey)) co_return;
+    // What the note held at start: a card bought while the balance loads is not paid back.
+    const std::string text = orvik::Prefstore::GetString(UnscratchedKey, "0");
     engine::Ref<tarnwick::MData> data = co_await tarnwick::MData::ResolveAsync();
     if (!data) co_return;
-    const std::string text = orvik::Prefstore::GetString(UnscratchedKey, "0");
     mpz_class owed;
     orvik::Prefstore::Commit commit;
-    orvik::Prefstore::DeleteKey(UnscratchedKey);
     if (!quillon::TryParseBigInteger(text, owed) || owed <= 0) {
         LogError(std::string("存档\"") + UnscratchedKey + "\"不是金额: \"" + text + "\"，不退款");
+        orvik::Prefstore::DeleteKey(UnscratchedKey);
         co_return;
     }
+    NoteUnscratched(-owed);
     data->Money.SetValue(data->Money.Value() + owed);
     tarnwick::GameInitController::WriteMoney(*data);
     Log("上次买的刮奖卡没有刮完，退回" + quillon::ToDecimalString(owed) + "元");

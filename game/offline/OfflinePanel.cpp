@@ -5,7 +5,6 @@
 #include "game/economy/ShowTips.h"
 #include "game/economy/SoundManager.h"
 #include "game/shops/ShopSupport.h"
-#include "services/storage/Prefstore.h"
 
 namespace tarnwick {
 

@@ -131,7 +131,7 @@ public:
 
     void Step() {
         ++_frame;
-        UI_DowShowReady();
+        NoteWhenTheBarIsReady();
         if (!_ready || _next >= _case.presses.size()) return;
         // The sign-in opens by itself on a first day; only its own case presses in it.
         if (_frame % 2 == 0 && std::string(_case.name) != "claim")
@@ -158,7 +158,7 @@ public:
 private:
     static constexpr int SettleFrames = 80;
     static constexpr int StableFrames = 12;
-    void UI_DowShowReady() {
+    void NoteWhenTheBarIsReady() {
         if (_ready) return;
         auto* bar = Find<tarnwick::UI_DowShow>();
         if (bar && bar->SetUp() && ++_setUpFrames >= SettleFrames) _ready = true;

@@ -1,12 +1,15 @@
 // The kill soak: plays a scripted session of every kind of action in this process to learn where
 // and when each button is pressed, then runs the game's executable on the same session again and
-// again, killing it with SIGKILL at a random frame each time, and checks the save it leaves:
+// again, killing it with SIGKILL each time (every other kill at a random frame through its replay,
+// the others from outside at a random instant of wall time, inside a commit too), and checks the
+// save it leaves:
 //   unreadable  the file is not a sound store;
 //   half-done   an action's keys on disk form a combination the game never held (a spend without
 //               its grant, or a grant without its spend);
 //   lost        the keys on disk are whole but older than what the game held at the kill.
-// Every action commits in the frame it happens, so the save at a kill must equal what the game
-// held at the end of the frame before it. Usage:
+// Every action commits in the frame it happens, so the save at a replay kill must equal what the
+// game held at the end of the frame before it; a kill from outside must leave some state the game
+// held. Usage:
 //   richmerge-killsoak [--kills N] [--seed S] [--frames F] [--work DIR]
 #include <signal.h>
 #include <sqlite3.h>
@@ -494,7 +497,7 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const Click& c : scouted.clicks)
-            if (c.kind && c.frame < killFrame && c.frame >= killFrame - 60) ++afterKind[c.kind];
+            if (!external && c.kind && c.frame < killFrame && c.frame >= killFrame - 60) ++afterKind[c.kind];
         Values disk;
         if (!ReadDisk(work / "prefs.sqlite", disk)) {
             ++unreadable;
@@ -534,9 +537,11 @@ int main(int argc, char** argv) {
         if ((n + 1) % 50 == 0) std::printf("... %ld kills\n", n + 1);
         std::fflush(stdout);
     }
-    std::printf("kills %ld: unreadable saves %d, half-done actions %d, lost purchases %d, not killed %d\n",
-                kills, unreadable, halfDone, lost, notKilled);
-    std::printf("kills landing within 3 s after an action, by kind:");
+    std::printf(
+        "kills %ld (%ld at a random frame through the replay, %d from outside at a random instant): "
+        "unreadable saves %d, half-done actions %d, lost purchases %d, not killed %d\n",
+        kills, kills - outside, outside, unreadable, halfDone, lost, notKilled);
+    std::printf("replay kills landing within 3 s after an action, by kind:");
     for (const auto& [k, c] : afterKind) std::printf(" %s %d,", k.c_str(), c);
     std::printf("\n");
     std::filesystem::remove_all(work);
