@@ -30,6 +30,7 @@
 #include "features/wheel/TurntablePanel.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/UI_DowShow.h"
+#include "game/offline/RewardPanel.h"
 #include "game/shops/EarningSingleItem.h"
 #include "game/shops/EarningsSecondPanel.h"
 #include "game/shops/MyRecruitmentItems.h"
@@ -415,6 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    true,
                    Under("MySignIn_"),
+                   [](const Save&, const Save& a) {
+                       return mpz_class(At(a, "Money", kSeedMoney)) > mpz_class(kSeedMoney);
+                   }},
+        // The ad gift's video plays 15 s on the desktop overlay; the kill lands a second after its
+        // reward, which is counted and paid in one commit.
+        ActionCase{"video reward",
+                   {Named("GiftEntry"), Member<tarnwick::RewardPanel>(&tarnwick::RewardPanel::MyReceiveBtns)},
+                   340,
+                   true,
+                   [](const Save&, const Save& a) { return Int(a, "xt.VideoAdShowed") > 0; },
                    [](const Save&, const Save& a) {
                        return mpz_class(At(a, "Money", kSeedMoney)) > mpz_class(kSeedMoney);
                    }},

@@ -39,6 +39,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHitTest.h"
 #include "features/lottery/LotteryCard.h"
@@ -47,6 +48,7 @@
 #include "features/wheel/TurntablePanel.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/UI_DowShow.h"
+#include "game/offline/RewardPanel.h"
 #include "game/shops/EarningSingleItem.h"
 #include "game/shops/EarningsSecondPanel.h"
 #include "game/shops/MyRecruitmentItems.h"
@@ -54,6 +56,7 @@
 #include "game/shops/SingleItem.h"
 #include "game/shops/TasksPanel.h"
 #include "game/shops/UpgradeInfoPanel.h"
+#include "platform/ads/AdOverlay.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -114,6 +117,14 @@ Finder WheelCloseWhenStopped() {
         return Named("Close")();
     };
 }
+// The desktop video's close once it has played to its end (closed early, it pays nothing).
+Finder VideoCloseWhenWatched() {
+    return []() -> engine::Button* {
+        auto* overlay = Find<platform::AdOverlay>();
+        engine::Label* left = overlay && overlay->Showing() ? overlay->CountdownLabel() : nullptr;
+        return left && left->Text() == "奖励已获得，可以关闭" ? overlay->CloseButton() : nullptr;
+    };
+}
 Finder OpenCardClose() {
     return []() -> engine::Button* {
         auto* card = Find<features::LotteryCard>();
@@ -142,6 +153,8 @@ const std::vector<Kind>& Kinds() {
         {"spin", {"TurntableCount", "TurntableLuckyCount", "TurntableLuckyOwed"}, {}},
         // The claim's time stamps follow the wall clock, which differs from run to run.
         {"claim", {"MySignIn_CheckNums", "MySignIn_DayNums"}, {"MySignIn_Reward"}},
+        // A rewarded video's answer counts it and pays its reward in one commit.
+        {"video reward", {"xt.VideoAdShowing", "xt.VideoAdShowed"}, {}},
     };
     return kinds;
 }
@@ -195,6 +208,9 @@ std::vector<Step> Session() {
         {"spin", Member(&features::TurntablePanel::rotateBtn)},
         {"spin", Member(&features::TurntablePanel::rotateBtn)},
         {nullptr, WheelCloseWhenStopped()},
+        {nullptr, Named("GiftEntry")},
+        {"video reward", Member(&tarnwick::RewardPanel::MyReceiveBtns)},  // 15 s of video, then paid
+        {nullptr, VideoCloseWhenWatched()},
     };
     std::vector<Step> session = {{"claim", Member(&features::SignInPanel::GetRewardBtns)},
                                  {nullptr, Named("Close")}};
@@ -428,7 +444,7 @@ int RunAndKill(const std::filesystem::path& dir, const std::vector<Click>& click
 }  // namespace
 
 int main(int argc, char** argv) {
-    long kills = 300, frames = 2400;
+    long kills = 300, frames = 4000;
     unsigned seed = std::random_device{}();
     std::filesystem::path work =
         std::filesystem::temp_directory_path() / ("richmerge-killsoak-" + std::to_string(::getpid()));
