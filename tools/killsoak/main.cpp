@@ -540,7 +540,8 @@ int main(int argc, char** argv) {
             for (long f = killFrame - 1; f >= 0 && !everHeld; --f)
                 everHeld = SameValues(onDisk, scouted.held[static_cast<std::size_t>(f)][k]);
             // A kill from outside lands at a frame nobody knows: the save may hold any state the
-            // game held (or none, before the first commit), so only half-done states count.
+            // game held, so only half-done states count. Before the counters are bound the save
+            // holds only the defaults the binding flushed so far, which no frame ends with.
             if (external && (everHeld || !disk.count("CarsBought"))) continue;
             (everHeld ? lost : halfDone) += 1;
             std::printf("kill %ld at frame %ld: %s %s:", n, killFrame, kind.name,

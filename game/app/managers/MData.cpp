@@ -20,9 +20,6 @@ engine::Task<void> MData::ManagerInitialization() {
         co_return;
     }
     const mpz_class startMoney(std::to_string(config->Core()->StartMoney), 10);
-    // The bindings write every key at once and three of them flush: one commit for all of them, so
-    // a kill during the start never leaves half of them on disk.
-    orvik::Prefstore::Commit commit;
 
     BindBoolRP(SoundEnabled, "SoundEnabled", true, false);
     BindBoolRP(VibrationEnabled, "VibrationEnabled", true, false);
