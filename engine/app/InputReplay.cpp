@@ -1,5 +1,7 @@
 #include "engine/app/InputReplay.h"
 
+#include <signal.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +26,13 @@ std::optional<InputReplay> InputReplay::Load(const std::filesystem::path& file) 
         std::istringstream fields(line);
         Click click;
         std::string rest;
+        long killAt = -1;
+        std::string word;
+        if (std::istringstream killLine(line);
+            killLine >> killAt >> word && word == "kill" && killAt >= 0 && !(killLine >> rest)) {
+            if (!replay._killFrame || killAt < *replay._killFrame) replay._killFrame = killAt;
+            continue;
+        }
         if (!(fields >> click.frame >> click.position.x >> click.position.y) || click.frame < 0 ||
             (fields >> rest)) {
             Log::Warning("The input replay " + file.string() + " skips line " + std::to_string(number) +
@@ -36,6 +45,10 @@ std::optional<InputReplay> InputReplay::Load(const std::filesystem::path& file) 
 }
 
 void InputReplay::Feed(long frame) {
+    if (_killFrame && frame >= *_killFrame) {
+        Log::Info("The input replay kills the game at frame " + std::to_string(frame));
+        ::raise(SIGKILL);
+    }
     for (const Click& click : _clicks)
         if (click.frame == frame) Input::InjectClick(click.position);
 }

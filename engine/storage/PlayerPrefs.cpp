@@ -57,7 +57,13 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 void PlayerPrefs::DeleteAll() {
     if (auto* store = ForWrite("DeleteAll", "")) store->DeleteAll();
 }
+int& PlayerPrefs::OpenCommits() {
+    static int open = 0;
+    return open;
+}
+
 bool PlayerPrefs::Save() {
+    if (OpenCommits() > 0) return true;
     auto* store = ForWrite("Save", "");
     return store && store->Save();
 }

@@ -23,7 +23,13 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    // Commits every change since the last save. Inside a PrefCommit it answers true and leaves the
+    // commit to the end of the outermost one.
     static bool Save();
+
+private:
+    friend class PrefCommit;
+    static int& OpenCommits();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "game/economy/MyNumericConversion.h"
 #include "game/economy/SoundManager.h"
 #include "services/psdk/PSDK.h"
+#include "services/storage/Prefstore.h"
 #include "services/tools/XTools.h"
 
 namespace features {
@@ -120,6 +121,9 @@ void LotteryCard::EndScratch() {
     // ends, pays and counts down once.
     if (_ended || _closing) return;
     _ended = true;
+    // The prize and the end of the card's note reach the disk together.
+    orvik::Prefstore::Commit commit;
+    SettlePaid();
     if (_nowOpen) StopRoutine(_nowOpen);
     _nowOpen.reset();
     Log("刮奖结束");
@@ -142,6 +146,12 @@ void LotteryCard::EndScratch() {
         PayWinTotal();
         SetShown(DoubleGetIt, true);
     }
+}
+
+void LotteryCard::SettlePaid() {
+    if (PaidPrice <= 0) return;
+    LotteryPanel::NoteUnscratched(-PaidPrice);
+    PaidPrice = 0;
 }
 
 void LotteryCard::PayWinTotal() {
@@ -243,6 +253,11 @@ void LotteryCard::ComboLotteryNext() {
 void LotteryCard::CloseThisPanel() {
     if (_closing) return;
     _closing = true;
+    if (PaidPrice > 0) {
+        // Given up unscratched: its price stays spent, as on screen.
+        orvik::Prefstore::Commit commit;
+        SettlePaid();
+    }
     Unsubscribe();
     DestroyErasure();
     engine::SceneObject::Destroy(&GetSceneObject());

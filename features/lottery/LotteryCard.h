@@ -62,6 +62,9 @@ public:
     void CloseThisPanel();
 
     bool Ended() const { return _ended; }
+    // What the player paid for this card (0 for a card of a free series), owed back by the shop's
+    // note until the card ends or is given up.
+    mpz_class PaidPrice;
     // The shop's current price of this card; 0 without a shop.
     mpz_class Price() const;
 
@@ -85,6 +88,8 @@ private:
     engine::Routine OpenCombo_IE();
     void Wire(const engine::Ref<engine::Button>& button, void (LotteryCard::*action)());
     void PayWinTotal();
+    // Takes this card's price off the shop's note of unscratched cards.
+    void SettlePaid();
 
     engine::DisposablePtr _progressSubscription, _completionSubscription;
     engine::TaskLifePtr _nowOpen;

@@ -4,12 +4,46 @@
 #include "engine/ui/Toast.h"
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPrize.h"
+#include "framework/core/data/BigInteger.h"
+#include "game/economy/GameInitController.h"
 #include "game/economy/MyNumericConversion.h"
 #include "game/economy/SoundManager.h"
+#include "services/storage/Prefstore.h"
 
 namespace features {
 
+void LotteryPanel::NoteUnscratched(const mpz_class& delta) {
+    mpz_class owed;
+    if (!quillon::TryParseBigInteger(orvik::Prefstore::GetString(UnscratchedKey, "0"), owed) || owed < 0)
+        owed = 0;
+    owed += delta;
+    if (owed > 0)
+        orvik::Prefstore::SetString(UnscratchedKey, quillon::ToDecimalString(owed));
+    else
+        orvik::Prefstore::DeleteKey(UnscratchedKey);
+}
+
+engine::Routine LotteryPanel::RefundUnscratched() {
+    if (!orvik::Prefstore::HasKey(UnscratchedKey)) co_return;
+    // What the note held at start: a card bought while the balance loads is not paid back.
+    const std::string text = orvik::Prefstore::GetString(UnscratchedKey, "0");
+    engine::Ref<tarnwick::MData> data = co_await tarnwick::MData::ResolveAsync();
+    if (!data) co_return;
+    mpz_class owed;
+    orvik::Prefstore::Commit commit;
+    if (!quillon::TryParseBigInteger(text, owed) || owed <= 0) {
+        LogError(std::string("存档\"") + UnscratchedKey + "\"不是金额: \"" + text + "\"，不退款");
+        orvik::Prefstore::DeleteKey(UnscratchedKey);
+        co_return;
+    }
+    NoteUnscratched(-owed);
+    data->Money.SetValue(data->Money.Value() + owed);
+    tarnwick::GameInitController::WriteMoney(*data);
+    Log("上次买的刮奖卡没有刮完，退回" + quillon::ToDecimalString(owed) + "元");
+}
+
 void LotteryPanel::Start() {
+    StartRoutine(RefundUnscratched());
     InitLevel();
     Init();
     auto wire = [this](const engine::Ref<engine::Button>& ref, int kind) {
@@ -97,6 +131,7 @@ const mpz_class& LotteryPanel::PriceOf(int kind) const {
 }
 
 LotteryCard* LotteryPanel::Buy(int kind) {
+    orvik::Prefstore::Commit commit;
     if (kind < 1 || kind > CardKinds) {
         LogError("没有这种刮奖卡: " + std::to_string(kind));
         return nullptr;
@@ -115,6 +150,8 @@ LotteryCard* LotteryPanel::Buy(int kind) {
     LotteryCard* card = Create(kind, false, 0);
     if (!card) return nullptr;
     data->Money.SetValue(data->Money.Value() - price);
+    card->PaidPrice = price;
+    NoteUnscratched(price);
     return card;
 }
 

@@ -61,6 +61,13 @@ public:
     void NextComboLottery_3(int nums) { NextComboLottery(3, nums); }
     void NextComboLottery_4(int nums) { NextComboLottery(4, nums); }
 
+    // The prices of bought cards not yet scratched to their end, as a decimal text. A card's price
+    // and this note reach the disk in one commit, and so do its prize and the note's removal; a
+    // note found at start belongs to a card a kill took away, and its price is paid back.
+    static constexpr const char* UnscratchedKey = "LotteryUnscratched";
+    // Adds `delta` (negative to settle a card) to the note; the key goes when nothing is left.
+    static void NoteUnscratched(const mpz_class& delta);
+
     // By card kind, 1 to 4. A kind outside that range is logged and does nothing.
     LotteryCard* Buy(int kind);
     LotteryCard* OpenComboLottery(int kind);
@@ -78,6 +85,7 @@ protected:
 
 private:
     tarnwick::MData* Data();
+    engine::Routine RefundUnscratched();
     LotteryCard* Create(int kind, bool series, int count);
     engine::Routine ShowComboLottery_1_IE();
 

@@ -334,6 +334,7 @@ bool MySRPanel::CompleteRecruitment(int n) {
 }
 
 void MySRPanel::CostMoneyRecruit() {
+    Prefstore::Commit commit;
     const int n = static_cast<int>(mySecretary);
     SecretaryCharacter* secretary = AllCharacter[n].Get();
     tarnwick::MData* data = Data();
@@ -357,6 +358,7 @@ void MySRPanel::VideoRecruit() {
 }
 
 void MySRPanel::OnClickUpgrade() {
+    Prefstore::Commit commit;
     SecretaryCharacter* secretary = Shown();
     tarnwick::MData* data = Data();
     if (!secretary || !data || !secretary->IsBuy) return;

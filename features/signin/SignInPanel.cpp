@@ -267,6 +267,7 @@ void SignInPanel::FinishClaim() {
 }
 
 void SignInPanel::OnClickGetRerward() {
+    orvik::Prefstore::Commit commit;
     Play(soundManager, tarnwick::SoundManager::Click);
     // A claim is taken only while one is due: a second press, or one during a doubled claim's
     // video, would claim the day twice and walk past the seventh day.

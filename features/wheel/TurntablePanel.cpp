@@ -1,5 +1,7 @@
 #include "features/wheel/TurntablePanel.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/async/Awaiters.h"
@@ -28,6 +30,14 @@ namespace {
 constexpr const char* kCountKey = "TurntableCount";
 constexpr const char* kTimeKey = "TurntableTime";
 constexpr const char* kLuckyKey = "TurntableLuckyCount";
+// The lucky count whose reward, paid a second after the spin that reached it, is not yet paid.
+constexpr const char* kLuckyOwedKey = "TurntableLuckyOwed";
+
+// The lucky counts whose reward is kept in the save: money and a secretary. The boosts of the
+// other counts are never stored, as every boost ends with the app.
+bool LuckyRewardIsKept(int count) {
+    return count == 8 || count == 20;
+}
 }  // namespace
 
 void TurntablePanel::Play(int clip) {
@@ -42,10 +52,18 @@ int TurntablePanel::TimeStampToDayOfYear(std::int64_t timeStamp) const {
     return ToLocalDate(timeStamp, zone).dayOfYear;
 }
 
-void TurntablePanel::SetTurntableCount(int value) {
+void TurntablePanel::SetTurntableCount(int value, bool store) {
     turntableCount = value;
     if (engine::Label* label = ShowFreeCount.Get()) label->SetText(" 免费 " + std::to_string(value) + "/2");
-    Prefstore::SetInt(kCountKey, value);
+    if (store) Prefstore::SetInt(kCountKey, value);
+}
+
+void TurntablePanel::StoreSpentSpins(int spins) {
+    spins = std::min(spins, _spinsUnstored);
+    if (spins <= 0) return;
+    _spinsUnstored -= spins;
+    // The spins still turning stay unspent on disk until their own end.
+    Prefstore::SetInt(kCountKey, turntableCount + _spinsUnstored);
 }
 
 void TurntablePanel::SetLuckyCount(int value) {
@@ -90,6 +108,7 @@ void TurntablePanel::Start() {
     if (engine::Button* b = fiveRotateBtn.Get())
         b->OnClick().AddListener([this] { FiverotateTurntable(); }, this);
     if (engine::Button* b = SkipBtn.Get()) b->OnClick().AddListener([this] { skipTurntable(); }, this);
+    if (Prefstore::HasKey(kLuckyOwedKey)) StartRoutine(PayOwedLuckyReward());
 }
 
 std::string TurntablePanel::SlotText(int slot) const {
@@ -131,6 +150,7 @@ void TurntablePanel::OpenOrHideMyPanel(bool Show) {
     }
     // A spin whose end has not come by now is not evaluated; the count it used stays used.
     StopTurningSpins();
+    StoreSpentSpins(_spinsUnstored);  // as on screen: a spin whose end never came stays used
     startRotation = false;
     if (tarnwick::SoundManager* s = soundManager.Get())
         s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
@@ -171,7 +191,10 @@ void TurntablePanel::OnclikRotateTurntable() {
         engine::Toast::Show("免费次数用完,次日刷新", engine::ToastPosition::Center);
         return;
     }
-    SetTurntableCount(turntableCount - 1);
+    // The spin is stored as spent with its prize, when the wheel stops: a kill during the turn
+    // leaves the spin unspent rather than paid for and never granted.
+    SetTurntableCount(turntableCount - 1, false);
+    ++_spinsUnstored;
     rotateTurntable();
 }
 
@@ -227,14 +250,19 @@ engine::Routine TurntablePanel::EndTurntable() {
         s->PlaySound(tarnwick::SoundManager::WheelLoop, false);
     RewardNums = ProbabilityControl();
     startRotation = stillTurning;
+    // The spent spin, the day, the lucky count and the prize reach the disk in one commit.
+    std::optional<Prefstore::Commit> commit(std::in_place);
+    StoreSpentSpins(1);
     SetWheelAngle(static_cast<float>(RewardNums) * DegreesPerSlot);
     if (!fiveRotate) ShowIdleButtons();
     SetLuckyCount(luckyCount + 1);
+    if (LuckyRewardIsKept(luckyCount)) Prefstore::SetInt(kLuckyOwedKey, luckyCount);
     Prefstore::SetInt(kTimeKey, TimeStampToDayOfYear(serverTime()));
     ShowRewards();
     // Judged on the count this spin reached: a spin ending within the second of another must
     // not read the other's count and pay its milestone a second time.
     StartRoutine(ShowLuckyReward(luckyCount));
+    commit.reset();
     Play(tarnwick::SoundManager::Success);
     if (!fiveRotate) {
         engine::Log::Info("=====EndTurntable=====跑到底了");
@@ -304,6 +332,25 @@ void TurntablePanel::ShowRewards() {
 
 engine::Routine TurntablePanel::ShowLuckyReward(int reachedCount) {
     co_await engine::Delay(1);
+    GiveLuckyReward(reachedCount);
+}
+
+engine::Routine TurntablePanel::PayOwedLuckyReward() {
+    // The secretaries and the gift amount are linked in by the scene after this panel is built.
+    co_await engine::NextFrame();
+    const int owed = Prefstore::GetInt(kLuckyOwedKey, 0);
+    if (!LuckyRewardIsKept(owed)) {
+        if (Prefstore::HasKey(kLuckyOwedKey)) Prefstore::DeleteKey(kLuckyOwedKey);
+        co_return;
+    }
+    engine::Log::Info("上次转盘的幸运值奖励没有发放，现在补发: " + std::to_string(owed));
+    GiveLuckyReward(owed);
+}
+
+void TurntablePanel::GiveLuckyReward(int reachedCount) {
+    // The reward and the end of its note reach the disk together.
+    Prefstore::Commit commit;
+    if (Prefstore::GetInt(kLuckyOwedKey, 0) == reachedCount) Prefstore::DeleteKey(kLuckyOwedKey);
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (reachedCount) {
         case 3:

@@ -79,7 +79,8 @@ public:
     std::function<float()> drawU;
 
     int TurntableCount() const { return turntableCount; }
-    void SetTurntableCount(int value);
+    // With `store` false the count is shown but not yet written (a spin taken and still turning).
+    void SetTurntableCount(int value, bool store = true);
     int LuckyCount() const { return luckyCount; }
     void SetLuckyCount(int value);
 
@@ -108,6 +109,12 @@ private:
     engine::Routine startRotate(int spin);
     engine::Routine EndTurntable();
     engine::Routine ShowLuckyReward(int reachedCount);
+    // Pays the reward of a lucky count (money and a secretary are noted as owed until paid).
+    void GiveLuckyReward(int reachedCount);
+    // At start: pays a reward a kill took away between its spin and its payment.
+    engine::Routine PayOwedLuckyReward();
+    // Writes the count of up to `spins` free spins taken but not yet stored.
+    void StoreSpentSpins(int spins);
     void SetWheelAngle(float degrees);
     void SetShown(const engine::Ref<engine::Button>& button, bool shown);
     void PayMoney(const mpz_class& amount);
@@ -117,6 +124,7 @@ private:
     void StopTurningSpins();
 
     int turntableCount = 0;
+    int _spinsUnstored = 0;  // free spins taken whose end has not come
     int luckyCount = 0;
     float _angle = 0;
     // One timer per spin still turning, oldest first: a spin once started is always evaluated,

@@ -1,5 +1,6 @@
 #include "game/economy/GameInitController.h"
 
+#include "engine/app/Settings.h"
 #include "engine/async/Awaiters.h"
 #include "engine/rx/AddTo.h"
 #include "engine/tween/Tweens.h"
@@ -41,6 +42,12 @@ engine::Routine GameInitController::Autosave() {
         if (MData* d = mData.Get()) WriteMoney(*d);
     }),
                   _subscriptions);
+    // A test run may turn the timed save off, so only what the game's actions commit themselves
+    // reaches the disk, however slowly the run's frames come.
+    if (engine::Settings::Get(AutosaveSetting, "1") == "0") {
+        Log("自动存档已关闭 (" + std::string(AutosaveSetting) + "=0)");
+        co_return;
+    }
     for (;;) {
         co_await engine::Delay(AutosaveSeconds);
         SaveNow();

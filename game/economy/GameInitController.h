@@ -15,6 +15,8 @@ class MData;
 class GameInitController : public quillon::MBWithLog {
 public:
     static constexpr double AutosaveSeconds = 10;
+    // "0" turns the timed save off (for test runs); pauses and quits still save.
+    static constexpr const char* AutosaveSetting = "dev.autosave";
 
     engine::Ref<engine::CanvasGroup> MainUICG;
     engine::Ref<MData> mData;

@@ -103,7 +103,12 @@ engine::Routine UI_DowShow::SetUpLater() {
         LogError("底部栏缺少MData、MWorld或CoreConfig，按钮不可用");
         co_return;
     }
-    m_World->UpDateArea();
+    {
+        // The re-announcement writes the count up and back down; a kill between its two flushes
+        // must not keep an area nobody bought.
+        orvik::Prefstore::Commit commit;
+        m_World->UpDateArea();
+    }
     co_await engine::Delay(SetUpDelaySeconds);
     MatchCarCount();
     _spawnCurve = PriceCurve::Compound(core->SpawnCost, 1050, 1000);
@@ -298,6 +303,7 @@ void UI_DowShow::After(float seconds, std::function<void()> action) {
 }
 
 void UI_DowShow::OnClickAddCar() {
+    orvik::Prefstore::Commit commit;
     MData* data = m_Data.Get();
     MyCarController* cars = MyCarController::Instance();
     const CoreConfig* core = Core();
@@ -338,6 +344,7 @@ void UI_DowShow::OnClickAddCar() {
 }
 
 void UI_DowShow::OnClickMerge() {
+    orvik::Prefstore::Commit commit;
     MData* data = m_Data.Get();
     MWorld* world = m_World.Get();
     if (!data || !world || !_setUp || world->MergeInProgress.Value()) return;
@@ -373,6 +380,7 @@ void UI_DowShow::OnClickMerge() {
 }
 
 void UI_DowShow::OnClickUpgrade() {
+    orvik::Prefstore::Commit commit;
     MData* data = m_Data.Get();
     if (!data) return;
     const mpz_class price = upgradePrice.Value();
@@ -385,6 +393,7 @@ void UI_DowShow::OnClickUpgrade() {
 }
 
 void UI_DowShow::OnClickUnlock() {
+    orvik::Prefstore::Commit commit;
     MData* data = m_Data.Get();
     MWorld* world = m_World.Get();
     if (!data || !world || allUnlock) return;

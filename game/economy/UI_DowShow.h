@@ -4,7 +4,9 @@
 // only while the balance covers its price, and every press checks the price and the room again
 // before it takes anything, so the balance never goes below zero. After a purchase the counter
 // rises first and the balance is announced again, so every price face and button shows the new
-// state in the same frame; the purchase is then flushed to disk, so a kill keeps it whole.
+// state in the same frame. What a purchase takes and what it gives reach the disk in one commit
+// at its end (a merge's slots included, though its flight shows them a second later), so a kill
+// keeps it whole or not at all.
 #include <gmpxx.h>
 
 #include <functional>

@@ -89,6 +89,7 @@ void LevelledShopRow::UpgradeShortOfMoney() {
 }
 
 void LevelledShopRow::OnClickBuyOrUpgrade() {
+    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     if (!IsBuy) {
         Purchase();

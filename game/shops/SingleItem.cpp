@@ -99,6 +99,7 @@ engine::Routine SingleItem::SaveValue() {
 }
 
 void SingleItem::OnClickBuyOrSellBnts() {
+    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     if (IsBuy)
         SellItem();

@@ -76,6 +76,7 @@ void TasksPanel::SignGetIt(int nums) {
 }
 
 void TasksPanel::OnClickAllBuyOrSellBtns() {
+    orvik::Prefstore::Commit commit;
     // Rows in order, so cheaper later rows are still bought after one the balance cannot cover.
     // The mode is taken once: selling the last owned row turns the button back to buying.
     const bool buying = ShowAllBuy;

@@ -137,6 +137,7 @@ void UpgradeInfoPanel::RaiseOneLevel() {
 }
 
 void UpgradeInfoPanel::OnClickUpgrade() {
+    orvik::Prefstore::Commit commit;
     PlayShopSound(SoundManager::Click);
     MData* data = m_Data.Get();
     if (data && TryPay(*data, nowUpgradeCost)) {

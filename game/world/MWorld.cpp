@@ -1,5 +1,6 @@
 #include "game/world/MWorld.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/rx/Disposable.h"
@@ -91,6 +92,13 @@ bool MWorld::MergeCars(int lvl) {
         return false;
     }
     CCar* target = found[0];
+    // The flight shows the outcome a second from now; the store holds it at once, so the commit
+    // of the purchase carries it and a kill or a quit during the flight finds the merge done.
+    if (MData* data = _mData.Get()) {
+        data->StoreCarSlot(found[1]->Slot(), -1);
+        data->StoreCarSlot(found[2]->Slot(), -1);
+        data->StoreCarSlot(target->Slot(), std::min(lvl + 1, GradeCount() - 1));
+    }
     engine::Ref<MWorld> self = this;
     engine::Ref<CCar> targetRef = target;
     auto once = std::make_shared<engine::DisposablePtr>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PrefCommit.h"
 #include "services/core/InstanceSlot.h"
 #include "services/crypto/Crypto.h"
 #include "services/psdk/PSDKImp.h"
@@ -96,7 +97,15 @@ void PSDK::GetOpenid(const std::string& appid, PTextCallback callback) {
 void PSDK::AdShowRewardVideo(PTextCallback callback) {
     if (!_PSDKImp)
         engine::Log::Warning("[PSDK]: AdShowRewardVideo: no platform implementation; no video, no reward");
-    ForwardOrAnswer(_PSDKImp.get(), "AdShowRewardVideo", std::move(callback), NoSdk,
+    // Whatever the answer grants reaches the disk in one commit with what it counts, at once: a
+    // watched video is never paid in memory only, to be lost by a kill before the next autosave.
+    PTextCallback committed;
+    if (callback)
+        committed = [callback = std::move(callback)](bool ok, const std::string& text) {
+            engine::PrefCommit commit;
+            callback(ok, text);
+        };
+    ForwardOrAnswer(_PSDKImp.get(), "AdShowRewardVideo", std::move(committed), NoSdk,
                     &IPSDK::AdShowRewardVideo);
 }
 

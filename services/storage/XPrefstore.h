@@ -9,11 +9,17 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/storage/PrefCommit.h"
+
 namespace orvik {
 
 class XPrefstore {
 public:
     XPrefstore() = default;
+
+    // Opened around one game action: Save() calls inside it are held, and the action's spend and
+    // grant reach the disk in one commit when the outermost one ends.
+    using Commit = engine::PrefCommit;
 
     // Traces every read and write while true. A read traces the default it was given.
     static inline bool EnableLog = false;

@@ -5,11 +5,9 @@
 // leaves, and the game restarted on it, hold every purchase and the balance it left.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,11 +144,6 @@ private:
     mpz_class _base, _spent;
 };
 
-struct Snapshot {
-    std::string money;
-    int carsBought = -1, upgradesBought = -1;
-};
-
 class CoreLoopTest : public ::testing::Test {
 protected:
     CoreLoopTest() {
@@ -165,10 +158,8 @@ protected:
     }
     std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
 
-    // Runs the executable on the save and waits for its end. With `killWhen`, the save on disk is
-    // read while the game runs and the game is killed with SIGKILL as soon as it holds the wanted
-    // state; answers whether the kill ended it.
-    bool RunGame(const std::vector<std::string>& extra, std::function<bool(const Snapshot&)> killWhen) {
+    // Runs the executable on the save and waits for its end; answers whether SIGKILL ended it.
+    bool RunGame(const std::vector<std::string>& extra) {
         const std::string binary = std::string(RICH_TEST_BINARY_DIR) + "/../richmerge";
         std::vector<std::string> args = {binary, "--headless", "--data-dir", dir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -184,46 +175,12 @@ protected:
             ::_exit(127);
         }
         int status = 0;
-        bool killed = false, late = false;
-        const auto started = std::chrono::steady_clock::now();
-        while (::waitpid(pid, &status, killWhen && !killed ? WNOHANG : 0) == 0) {
-            // The game's clock never runs ahead of the wall clock: before this its first autosave
-            // cannot have run, so only what a purchase flushed itself is on disk.
-            late = std::chrono::steady_clock::now() - started > std::chrono::milliseconds(9500);
-            if (killWhen(ReadSave()) || late) {
-                ::kill(pid, SIGKILL);
-                killed = true;
-            }
-        }
+        ::waitpid(pid, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         }
-        return killed && !late && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-    // What the save on disk holds now, read in one transaction beside the running game.
-    Snapshot ReadSave() const {
-        Snapshot snap;
-        sqlite3* db = nullptr;
-        const std::string file = (dir / "prefs.sqlite").string();
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 1000);
-            sqlite3_stmt* query = nullptr;
-            if (sqlite3_prepare_v2(
-                    db, "SELECT key, value FROM prefs WHERE key IN ('Money', 'CarsBought', 'UpgradesBought')",
-                    -1, &query, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(query) == SQLITE_ROW) {
-                    const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-                    const unsigned char* value = sqlite3_column_text(query, 1);
-                    if (key == "Money" && value) snap.money = reinterpret_cast<const char*>(value);
-                    if (key == "CarsBought") snap.carsBought = sqlite3_column_int(query, 1);
-                    if (key == "UpgradesBought") snap.upgradesBought = sqlite3_column_int(query, 1);
-                }
-            }
-            sqlite3_finalize(query);
-        }
-        sqlite3_close(db);
-        return snap;
+        return killed;
     }
 
     std::filesystem::path dir;
@@ -283,7 +240,9 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
         EXPECT_EQ(filled, 2);  // one car at the start, three bought, three merged into one
     }
 
-    // The executable buys a car and an upgrade; the kill lands right after the second purchase.
+    // The executable buys a car and an upgrade on its fixed time step, with the timed save off, and
+    // its replay kills it five frames after the second purchase: only what the purchases committed
+    // themselves can be on disk, however fast or loaded the machine is.
     ASSERT_EQ(script.positions.size(), 2u);
     const auto replay = dir / "clicks.txt";
     {
@@ -291,12 +250,13 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
         clicks << "200 360 700\n";  // a tap on the map first, as a player's
         clicks << "240 " << script.positions[0].x << ' ' << script.positions[0].y << '\n';
         clicks << "270 " << script.positions[1].x << ' ' << script.positions[1].y << '\n';
+        clicks << "275 kill\n";
     }
     const std::string before = Store()->GetString("Money", "");
     const std::string costBefore = Store()->GetString("AllBuyCarCost", "");
-    const bool killed = RunGame({"--replay", replay.string(), "--frames", "3600"},
-                                [&](const Snapshot& s) { return s.upgradesBought == upgrades + 1; });
-    ASSERT_TRUE(killed) << "the game ended before its purchases reached the disk";
+    const bool killed = RunGame(
+        {"--replay", replay.string(), "--frames", "3600", "--time-step", "0.05", "--set", "dev.autosave=0"});
+    ASSERT_TRUE(killed) << "the replay's kill did not end the game";
     std::string balance;
     {
         auto store = Store();
@@ -311,7 +271,7 @@ TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPur
         EXPECT_GE(mpz_class(balance), 0);
     }
 
-    EXPECT_FALSE(RunGame({"--frames", "60", "--time-step", "0.05"}, nullptr));
+    EXPECT_FALSE(RunGame({"--frames", "60", "--time-step", "0.05"}));
     auto store = Store();
     EXPECT_EQ(store->GetInt("CarsBought", -1), cars + 1);
     EXPECT_EQ(store->GetInt("UpgradesBought", -1), upgrades + 1);

@@ -7,6 +7,11 @@
 
 namespace tarnwick {
 
+void MData::StoreCarSlot(int slot, std::int32_t grade) const {
+    if (slot < 0 || slot >= CarSlotCount) return;
+    orvik::Prefstore::SetInt(CarSlotKey(slot), grade);
+}
+
 engine::Task<void> MData::ManagerInitialization() {
     engine::Ref<MConfig> config = co_await MConfig::ResolveAsync();
     if (!config || !config->Core()) {

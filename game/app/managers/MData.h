@@ -41,6 +41,11 @@ public:
     engine::ReactiveProperty<std::int32_t> MergesBought{0};
     engine::ReactiveProperty<std::int32_t> LevelIndicator{0};
 
+    // Writes the grade a slot will hold once a running animation sets it, ahead of the reactive
+    // value, so the commit of the action that caused it carries it. Slots outside the range are
+    // ignored.
+    void StoreCarSlot(int slot, std::int32_t grade) const;
+
     // Setting it never touches the store.
     const mpz_class& AllMoney() const { return allMoney; }
     void SetAllMoney(mpz_class value) { allMoney = std::move(value); }

@@ -2,6 +2,8 @@
 // click reaches the input module in the frame it names.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +48,19 @@ TEST_F(ReplayTest, ReadsOneClickPerLineAndNamesTheLinesItSkips) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, skipped)) << skipped;
     EXPECT_FALSE(InputReplay::Load(dir / "missing.txt"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.txt"));
+}
+
+TEST_F(ReplayTest, AKillLineEndsTheProcessWithSigkillAtItsFrameAndNotBefore) {
+    LogCapture log;
+    auto replay = InputReplay::Load(Write("9 kill\n4 kill\n6 kill now\n-2 kill\n2 10 10\n"));
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(replay->KillFrame());
+    EXPECT_EQ(*replay->KillFrame(), 4) << "the earliest kill counts";
+    EXPECT_EQ(replay->Clicks().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "line 3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "line 4"));
+    replay->Feed(3);  // still alive
+    EXPECT_EXIT(replay->Feed(4), ::testing::KilledBySignal(SIGKILL), "");
 }
 
 // Notes the frame in which the mouse went down, and where, into a record that outlives the run.
