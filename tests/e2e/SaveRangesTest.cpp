@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +18,7 @@
 
 namespace {
 
-enum class Kind { Int, Amount };
+enum class Kind { Int, Amount, Fraction };
 
 struct SavedKey {
     const char* key;
@@ -47,6 +48,13 @@ std::vector<BadValue> BadValuesFor(Kind kind) {
             {"NotANumber", [](engine::PrefStore& s, const std::string& k) { s.SetString(k, "lots"); }},
             {"OverLong", [](engine::PrefStore& s, const std::string& k) { s.SetString(k, kOverLong); }},
         };
+    if (kind == Kind::Fraction)
+        return {
+            {"WrongType", [](engine::PrefStore& s, const std::string& k) { s.SetString(k, "0.5"); }},
+            {"Huge", [](engine::PrefStore& s, const std::string& k) { s.SetFloat(k, 3.0e38f); }},
+            {"Negative", [](engine::PrefStore& s, const std::string& k) { s.SetFloat(k, -1.0e9f); }},
+            {"NotANumber", [](engine::PrefStore& s, const std::string& k) { s.SetFloat(k, NAN); }},
+        };
     return {
         {"WrongType", [](engine::PrefStore& s, const std::string& k) { s.SetInt(k, 5); }},
         {"Negative", [](engine::PrefStore& s, const std::string& k) { s.SetString(k, "-1000"); }},
@@ -75,6 +83,8 @@ const SavedKey kKeys[] = {
     {"Money", Kind::Amount, 0, LLONG_MAX},
     {"CarIncome", Kind::Amount, 0, LLONG_MAX},
     {"MyAllGetMoeny", Kind::Amount, 0, LLONG_MAX, 75},  // written back every 60 s
+    {"AllBuyCarCost", Kind::Amount, 0, LLONG_MAX},
+    {"Off_LineGain", Kind::Fraction, -1, 1000},
 };
 
 struct Case {
@@ -147,6 +157,11 @@ TEST_P(SaveRangesTest, TheGamePlaysOnWithTheValueKeptToItsRange) {
             EXPECT_GE(kept, c.key.min);
             EXPECT_LE(kept, c.key.max);
         }
+    } else if (c.key.kind == Kind::Fraction) {
+        const float kept = store->GetFloat(key, 0);
+        EXPECT_TRUE(std::isfinite(kept));
+        EXPECT_GE(kept, c.key.min);
+        EXPECT_LE(kept, c.key.max);
     } else {
         const std::string text = store->GetString(key, "0");
         ASSERT_FALSE(text.empty());
