@@ -85,6 +85,10 @@ const SavedKey kKeys[] = {
     {"MyAllGetMoeny", Kind::Amount, 0, LLONG_MAX, 75},  // written back every 60 s
     {"AllBuyCarCost", Kind::Amount, 0, LLONG_MAX},
     {"Off_LineGain", Kind::Fraction, -1, 1000},
+    {"MyInfo_ClickConnector", Kind::Int, 1, 10000},
+    {"MyInfo_PsClickLevelNums", Kind::Int, 0, 5000},
+    {"MyInfo_ClickAddMoeny", Kind::Amount, 0, LLONG_MAX},
+    {"MyInfo_AddMoenyNums", Kind::Amount, 0, LLONG_MAX},
 };
 
 struct Case {
