@@ -47,7 +47,7 @@ void Log::Write(LogLevel level, const std::string& text, const SceneObject* cont
     bool toStderr;
     {
         std::lock_guard lock(state.mutex);
-        if (!state.enabled) return;
+        if (!state.enabled && level != LogLevel::Error) return;
         for (auto& [id, sink] : state.sinks) sinks.push_back(sink);
         toStderr = state.toStderr;
     }

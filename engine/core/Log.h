@@ -29,7 +29,8 @@ public:
     static void Error(const std::string& text, const SceneObject* context = nullptr);
     static void Write(LogLevel level, const std::string& text, const SceneObject* context = nullptr);
 
-    // Logging can be switched off as a whole (release builds without the dev panel do so).
+    // Info and warning lines can be switched off (release builds without the dev panel do so);
+    // errors always reach the sinks, so a failure late in a session still leaves a trace.
     static void SetEnabled(bool enabled);
     static bool Enabled();
 

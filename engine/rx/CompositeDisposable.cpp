@@ -19,7 +19,15 @@ void CompositeDisposable::Add(DisposablePtr item) {
         item->Dispose();
         return;
     }
+    if (_items.size() >= _sweepAt) SweepEnded();
     _items.push_back(std::move(item));
+}
+
+void CompositeDisposable::SweepEnded() {
+    // Only handles are dropped: a member that is already ended runs nothing when it leaves.
+    std::erase_if(_items, [](const DisposablePtr& member) { return member->IsDisposed(); });
+    // The next sweep waits until the group has doubled, so sweeping costs O(1) per Add.
+    _sweepAt = std::max(MinimumSweepSize, _items.size() * 2);
 }
 
 bool CompositeDisposable::Remove(const DisposablePtr& item) {
@@ -32,6 +40,7 @@ bool CompositeDisposable::Remove(const DisposablePtr& item) {
 }
 
 void CompositeDisposable::Clear() {
+    _sweepAt = MinimumSweepSize;
     DisposeAll(std::exchange(_items, {}));
 }
 

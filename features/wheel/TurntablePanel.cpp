@@ -80,15 +80,21 @@ void TurntablePanel::LuckyCountShow(int Value) {
         if (engine::SceneObject* mark = ShowGets[std::size_t(i)].Get()) mark->SetActive(i < shown);
 }
 
+int TurntablePanel::StoredCountInRange(const char* key, int most) {
+    const int stored = Prefstore::GetInt(key, 0);
+    if (stored >= 0 && stored <= most) return stored;
+    const int kept = stored < 0 ? 0 : most;
+    engine::Log::Error(std::string("[TurntablePanel] 存档\"") + key + "\"的值" + std::to_string(stored) +
+                       "超出0.." + std::to_string(most) + "，按" + std::to_string(kept) + "计");
+    return kept;
+}
+
 void TurntablePanel::StoredOrFreshDay() {
     if (Prefstore::GetInt(kTimeKey, 0) == day) {
         // A damaged save may hold any count: the free spins stay within the day's two, the lucky
-        // count is never negative.
-        int count = Prefstore::GetInt(kCountKey, 0);
-        if (count < 0 || count > FreeSpinsPerDay) count = count < 0 ? 0 : FreeSpinsPerDay;
-        const int lucky = Prefstore::GetInt(kLuckyKey, 0);
-        SetTurntableCount(count);
-        SetLuckyCount(lucky < 0 ? 0 : lucky);
+        // count is never negative and stays far enough below the 32-bit limit to be counted on.
+        SetTurntableCount(StoredCountInRange(kCountKey, FreeSpinsPerDay));
+        SetLuckyCount(StoredCountInRange(kLuckyKey, LuckyCountCeiling));
     } else {
         SetTurntableCount(FreeSpinsPerDay);
         SetLuckyCount(0);

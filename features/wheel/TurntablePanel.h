@@ -45,6 +45,8 @@ struct TurntableLinks {
 class TurntablePanel : public engine::Behaviour {
 public:
     static constexpr int FreeSpinsPerDay = 2;
+    // A stored lucky count above this is damage: a day of spins never comes near it.
+    static constexpr int LuckyCountCeiling = 1'000'000'000;
     static constexpr float SpinSeconds = 2.5f;
     static constexpr float SeriesPauseSeconds = 3;
     static constexpr int SeriesSpins = 5;
@@ -122,6 +124,8 @@ private:
     void StoredOrFreshDay();
     void ShowIdleButtons();
     void StopTurningSpins();
+    // The stored count of `key`, kept to 0..most with one log line when it is outside.
+    static int StoredCountInRange(const char* key, int most);
 
     int turntableCount = 0;
     int _spinsUnstored = 0;  // free spins taken whose end has not come

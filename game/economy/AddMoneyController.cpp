@@ -18,9 +18,12 @@ void AddMoneyController::Start() {
     earningsSecondNums = 0;
     if (orvik::Prefstore::HasKey(Common::MyInfo_AddMoeny)) {
         const std::string text = orvik::Prefstore::GetString(Common::MyInfo_AddMoeny, "0");
-        if (!quillon::TryParseBigInteger(text, earningsSecondNums)) {
-            LogError(std::string("存档\"") + Common::MyInfo_AddMoeny + "\"不是整数: \"" + text + "\"，使用0");
+        if (!quillon::TryParseBigInteger(text, earningsSecondNums) || earningsSecondNums < 0) {
+            LogError(std::string("存档\"") + Common::MyInfo_AddMoeny + "\"不是0或以上的整数: \"" +
+                     text.substr(0, 40) + "\"，使用0");
             earningsSecondNums = 0;
+            // Repaired in the store at once, so no later reader of the key meets the damage.
+            orvik::Prefstore::SetString(Common::MyInfo_AddMoeny, "0");
         }
     }
     SetMyAddInfo();

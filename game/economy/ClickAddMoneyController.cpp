@@ -30,20 +30,30 @@ void ClickAddMoneyController::Start() {
     if (Instance() != this) return;
     bool stored = false;
     if (orvik::Prefstore::HasKey(Common::MyInfo_ClickAddMoeny)) {
-        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_ClickAddMoeny, "");
+        // No stored text looks like this: it answers for a value of another type, which the store
+        // has already logged.
+        const char* notAText = "\x01";
+        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_ClickAddMoeny, notAText);
         mpz_class value;
-        if (quillon::TryParseBigInteger(text, value)) {
+        if (quillon::TryParseBigInteger(text, value) && value >= 0) {
             SetClickEarningNums(value);
             stored = true;
-        } else {
-            LogError(std::string("存档\"") + Common::MyInfo_ClickAddMoeny + "\"不是整数: \"" + text +
-                     "\"，重新计算点击收益");
+        } else if (text != notAText) {
+            LogError(std::string("存档\"") + Common::MyInfo_ClickAddMoeny + "\"不是0或以上的整数: \"" +
+                     text.substr(0, 40) + "\"，重新计算点击收益");
         }
     }
     if (!stored) StartRoutine(ComputeTapValueLater());
-    SetConnectorNums(orvik::Prefstore::HasKey(Common::MyInfo_ClickConnector)
-                         ? orvik::Prefstore::GetInt(Common::MyInfo_ClickConnector, 1)
-                         : 1);
+    int connectors = orvik::Prefstore::GetInt(Common::MyInfo_ClickConnector, 1);
+    // The count sizes every tap's burst of coins: a damaged one is brought back to its range.
+    if (connectors < 1 || connectors > MaxConnectors) {
+        const int kept = connectors < 1 ? 1 : MaxConnectors;
+        LogError(std::string("存档\"") + Common::MyInfo_ClickConnector + "\"的值" +
+                 std::to_string(connectors) + "超出1.." + std::to_string(MaxConnectors) + "，按" +
+                 std::to_string(kept) + "计");
+        connectors = kept;
+    }
+    SetConnectorNums(connectors);
     if (engine::Button* b = DoubleGetMoneyBtns.Get())
         b->OnClick().AddListener([this] { OnClickDoubleGetMoeny(); }, this);
     if (engine::Button* b = AutoClickBtns.Get())

@@ -55,6 +55,8 @@ public:
     float DoubleGetMoneyTime() const;
     float AutoClickTime() const;
 
+    // A stored connector count above this is damage: one comes per watched video or wheel slot.
+    static constexpr int MaxConnectors = 10000;
     int ConnectorNums() const { return connectorNums; }
     void SetConnectorNums(int value);
     const mpz_class& ClickEarningNums() const { return clickEarningNums; }

@@ -86,8 +86,9 @@ void UI_DowShow::Start() {
     canvasGroup = GetSceneObject().GetComponent<engine::CanvasGroup>();
     const std::string stored = orvik::Prefstore::GetString(Common::AllBuyCarCost, "0");
     mpz_class cost;
-    if (!quillon::TryParseBigInteger(stored, cost)) {
-        LogError(std::string("存档\"") + Common::AllBuyCarCost + "\"不是整数: \"" + stored + "\"，使用0");
+    if (!quillon::TryParseBigInteger(stored, cost) || cost < 0) {
+        LogError(std::string("存档\"") + Common::AllBuyCarCost + "\"不是0或以上的整数: \"" +
+                 stored.substr(0, 40) + "\"，使用0");
         cost = 0;
     }
     SetAllBuyCarCost(std::move(cost));

@@ -28,6 +28,15 @@ protected:
             [prefKey](std::int32_t v) { SetIntToPrefs(prefKey, v); }, saveOnChange,
             this->LifetimeDisposables);
     }
+    // As above, with the loaded value kept to `range` (see DataPrefs::GetIntInRange); the kept
+    // value is what is written back at once.
+    void BindIntRP(engine::ReactiveProperty<std::int32_t>& property, const std::string& prefKey,
+                   std::int32_t noKeyValue, bool saveOnChange, IntRange range) {
+        BindWriteBack(
+            property, GetIntInRange(prefKey, noKeyValue, range),
+            [prefKey](std::int32_t v) { SetIntToPrefs(prefKey, v); }, saveOnChange,
+            this->LifetimeDisposables);
+    }
     void BindIntRP(engine::ReactiveProperty<std::int64_t>& property, const std::string& prefKey,
                    std::int64_t noKeyValue, bool saveOnChange) {
         BindWriteBack(
@@ -42,10 +51,24 @@ protected:
             [prefKey](const mpz_class& v) { SetStringToPrefs(prefKey, ToDecimalString(v)); }, saveOnChange,
             this->LifetimeDisposables);
     }
+    // As above, with the loaded amount kept at or above `minimum`.
+    void BindIntRP(engine::ReactiveProperty<mpz_class>& property, const std::string& prefKey,
+                   const mpz_class& noKeyValue, bool saveOnChange, const mpz_class& minimum) {
+        BindWriteBack(
+            property, LoadBigIntegerAtLeast(prefKey, noKeyValue, minimum),
+            [prefKey](const mpz_class& v) { SetStringToPrefs(prefKey, ToDecimalString(v)); }, saveOnChange,
+            this->LifetimeDisposables);
+    }
     // Loads like the form above but never writes the key: its owner writes it on its own schedule.
     void BindIntRPLoadOnly(engine::ReactiveProperty<mpz_class>& property, const std::string& prefKey,
                            const mpz_class& noKeyValue) {
         property.SetValue(GetBigIntegerFromPrefs(prefKey, noKeyValue));
+        engine::AddTo(property.Subscribe([](const mpz_class&) {}), this->LifetimeDisposables);
+    }
+    // As above, with the loaded amount kept at or above `minimum`.
+    void BindIntRPLoadOnly(engine::ReactiveProperty<mpz_class>& property, const std::string& prefKey,
+                           const mpz_class& noKeyValue, const mpz_class& minimum) {
+        property.SetValue(LoadBigIntegerAtLeast(prefKey, noKeyValue, minimum).value);
         engine::AddTo(property.Subscribe([](const mpz_class&) {}), this->LifetimeDisposables);
     }
     void BindFloatRP(engine::ReactiveProperty<float>& property, const std::string& prefKey, float noKeyValue,

@@ -16,6 +16,28 @@ std::int32_t DataPrefs::GetIntFromPrefs(const std::string& prefKey, std::int32_t
     return orvik::Prefstore::GetInt(prefKey, noKeyResult);
 }
 
+std::int32_t DataPrefs::GetIntInRange(const std::string& prefKey, std::int32_t noKeyResult, IntRange range) {
+    // A value of another type is answered with the default, and the store logs that itself.
+    const std::int32_t value = orvik::Prefstore::GetInt(prefKey, noKeyResult);
+    if (value >= range.min && value <= range.max) return value;
+    const std::int32_t kept = value < range.min ? range.min : range.max;
+    engine::Log::Error("[DataManager]: the value " + std::to_string(value) + " stored under key \"" +
+                       prefKey + "\" is outside " + std::to_string(range.min) + ".." +
+                       std::to_string(range.max) + "; " + std::to_string(kept) + " is used");
+    return kept;
+}
+
+DataPrefs::Loaded<mpz_class> DataPrefs::LoadBigIntegerAtLeast(const std::string& prefKey,
+                                                              const mpz_class& noKeyResult,
+                                                              const mpz_class& minimum) {
+    Loaded<mpz_class> loaded = LoadBigInteger(prefKey, noKeyResult);
+    if (loaded.value >= minimum) return loaded;
+    engine::Log::Error("[DataManager]: the value " + ToDecimalString(loaded.value) + " stored under key \"" +
+                       prefKey + "\" is below " + ToDecimalString(minimum) + "; " + ToDecimalString(minimum) +
+                       " is used");
+    return {minimum};
+}
+
 float DataPrefs::GetFloatFromPrefs(const std::string& prefKey, float noKeyResult) {
     return orvik::Prefstore::GetFloat(prefKey, noKeyResult);
 }

@@ -29,6 +29,16 @@ namespace quillon {
 class DataPrefs {
 public:
     static std::int32_t GetIntFromPrefs(const std::string& prefKey, std::int32_t noKeyResult);
+
+    // The bounds a stored number must keep to, both included.
+    struct IntRange {
+        std::int32_t min;
+        std::int32_t max;
+    };
+    // A stored value sizes loops, indices and prices, so a damaged one is brought back on read: a
+    // value outside the range is logged once with its key and replaced by the nearest bound (a
+    // value of another type reads as the default, with the store's own line).
+    static std::int32_t GetIntInRange(const std::string& prefKey, std::int32_t noKeyResult, IntRange range);
     static float GetFloatFromPrefs(const std::string& prefKey, float noKeyResult);
     static bool GetBoolFromPrefs(const std::string& prefKey, bool noKeyResult);
     static std::string GetStringFromPrefs(const std::string& prefKey, const std::string& noKeyResult);
@@ -80,6 +90,10 @@ public:
     };
     static Loaded<std::int64_t> LoadLong(const std::string& prefKey, std::int64_t noKeyResult);
     static Loaded<mpz_class> LoadBigInteger(const std::string& prefKey, const mpz_class& noKeyResult);
+    // As LoadBigInteger, with a stored amount below `minimum` logged once and replaced by it (a
+    // balance never starts below 0).
+    static Loaded<mpz_class> LoadBigIntegerAtLeast(const std::string& prefKey, const mpz_class& noKeyResult,
+                                                   const mpz_class& minimum);
     static Loaded<DateTime> LoadDateTime(const std::string& prefKey, DateTime noKeyResult);
 
     // Loads the key into `property` (the default when absent), then writes the value back at once

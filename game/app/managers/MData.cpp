@@ -1,8 +1,10 @@
 #include "game/app/managers/MData.h"
 
 #include "framework/core/data/BigInteger.h"
+#include "game/app/configs/CoreConfig.h"
 #include "game/app/managers/MConfig.h"
 #include "game/economy/Common.h"
+#include "game/economy/PriceCurve.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
@@ -19,37 +21,43 @@ engine::Task<void> MData::ManagerInitialization() {
         AbortRegistration();
         co_return;
     }
-    const mpz_class startMoney(std::to_string(config->Core()->StartMoney), 10);
+    const CoreConfig& core = *config->Core();
+    const mpz_class startMoney(std::to_string(core.StartMoney), 10);
+    // Every number below sizes a loop, an exponent, an index or a price somewhere, so a damaged
+    // save is brought back into range here, once, with a log line (DataPrefs::GetIntInRange).
+    const IntRange counter{0, CounterCeiling};
+    const IntRange grades{-1, static_cast<std::int32_t>(core.CarGradeSprites.size()) - 1};
+    const IntRange priceSteps{0, PriceCurve::MaxSteps};  // no further than the curves go
 
     BindBoolRP(SoundEnabled, "SoundEnabled", true, false);
     BindBoolRP(VibrationEnabled, "VibrationEnabled", true, false);
-    BindIntRP(Level, "Level", 0, true);
+    BindIntRP(Level, "Level", 0, true, counter);
     // The money layer's autosave owns the key; a text that is not an amount falls back to the
     // default with the key and text logged (DataPrefs), so a damaged save still boots.
-    BindIntRPLoadOnly(Money, Common::Money, startMoney);
-    BindIntRP(CarIncome, "CarIncome", mpz_class(2), false);
-    BindIntRP(TutorialStepsCompleted, "TutorialStepsCompleted", 0, false);
-    BindIntRP(GamesPlayed, "GamesPlayed", 0, false);
-    BindIntRP(TotalPlaytime, "TotalPlaytime", 0, false);
-    BindIntRP(AreasOpened, "AreasOpened", 2, true);
-    BindIntRP(RegionsOpened, "RegionsOpened", 1, true);
+    BindIntRPLoadOnly(Money, Common::Money, startMoney, mpz_class(0));
+    BindIntRP(CarIncome, "CarIncome", mpz_class(2), false, mpz_class(0));
+    BindIntRP(TutorialStepsCompleted, "TutorialStepsCompleted", 0, false, counter);
+    BindIntRP(GamesPlayed, "GamesPlayed", 0, false, counter);
+    BindIntRP(TotalPlaytime, "TotalPlaytime", 0, false, counter);
+    BindIntRP(AreasOpened, "AreasOpened", 2, true, {2, CoreConfig::MapAreaCount});
+    BindIntRP(RegionsOpened, "RegionsOpened", 1, true, {1, CoreConfig::MapAreaCount});
 
     for (int i = 0; i < CarSlotCount; ++i) {
         if (!CarLevels[i]) CarLevels[i] = std::make_unique<engine::ReactiveProperty<std::int32_t>>(-1);
-        BindIntRP(*CarLevels[i], CarSlotKey(i), -1, false);
+        BindIntRP(*CarLevels[i], CarSlotKey(i), -1, false, grades);
     }
 
-    BindIntRP(CarsBought, "CarsBought", 0, false);
-    BindIntRP(UnlocksBought, "UnlocksBought", 0, false);
-    BindIntRP(UpgradesBought, "UpgradesBought", 0, false);
-    BindIntRP(MergesBought, "MergesBought", 0, false);
+    BindIntRP(CarsBought, "CarsBought", 0, false, priceSteps);
+    BindIntRP(UnlocksBought, "UnlocksBought", 0, false, {0, CoreConfig::MapAreaCount - 2});
+    BindIntRP(UpgradesBought, "UpgradesBought", 0, false, priceSteps);
+    BindIntRP(MergesBought, "MergesBought", 0, false, priceSteps);
 
     LevelIndicator.SetValue(Level.Value());
 
     const std::string text = orvik::Prefstore::GetString(Common::MyAllGetMoeny, "0");
-    if (!quillon::TryParseBigInteger(text, allMoney)) {
-        LogError(std::string("The stored value of \"") + Common::MyAllGetMoeny + "\" is not an amount: \"" +
-                 text + "\"; using 0");
+    if (!quillon::TryParseBigInteger(text, allMoney) || allMoney < 0) {
+        LogError(std::string("The stored value of \"") + Common::MyAllGetMoeny +
+                 "\" is not an amount of 0 or more: \"" + text + "\"; using 0");
         allMoney = 0;
     }
 }

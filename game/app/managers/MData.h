@@ -22,6 +22,9 @@ public:
     static constexpr int CarSlotCount = 512;
     static constexpr const char* CarSlotKeyPrefix = "LevelOfCarNumber_";
     static std::string CarSlotKey(int slot) { return CarSlotKeyPrefix + std::to_string(slot); }
+    // Plain counters (level, playtime, games) stop well below the 32-bit limit, so adding to a
+    // stored one can never overflow.
+    static constexpr std::int32_t CounterCeiling = 1'000'000'000;
 
     engine::ReactiveProperty<bool> SoundEnabled{true};
     engine::ReactiveProperty<bool> VibrationEnabled{true};

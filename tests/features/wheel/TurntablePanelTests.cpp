@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -175,6 +176,20 @@ TEST_F(WheelTest, TheSameDayOfALaterYearKeepsTheStoredCounts) {
     Build();
     EXPECT_EQ(panel->TurntableCount(), 1);
     EXPECT_EQ(panel->LuckyCount(), 7);
+}
+
+TEST_F(WheelTest, DamagedStoredCountsOfTodayAreKeptToTheirRangeWithOneLineEach) {
+    store->SetInt("TurntableTime", 361);
+    store->SetInt("TurntableCount", INT_MIN);
+    store->SetInt("TurntableLuckyCount", INT_MAX);  // one more spin would overflow it
+    now = kSundayNoon;
+    engine::LogCapture log;
+    Build();
+    EXPECT_EQ(panel->TurntableCount(), 0);
+    EXPECT_EQ(panel->LuckyCount(), TurntablePanel::LuckyCountCeiling);
+    EXPECT_EQ(store->GetInt("TurntableLuckyCount", 0), TurntablePanel::LuckyCountCeiling);
+    EXPECT_EQ(log.Count("\"TurntableCount\""), 1);
+    EXPECT_EQ(log.Count("\"TurntableLuckyCount\""), 1);
 }
 
 TEST_F(WheelTest, SkippingEndsASpinAtOnceAndTheNextSpinStillTurnsItsFullTime) {

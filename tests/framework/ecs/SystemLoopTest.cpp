@@ -5,6 +5,7 @@
 #include "EcsFixture.h"
 #include "engine/async/Awaiters.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/rx/Subject.h"
 #include "framework/ecs/Systems.h"
 #include "framework/ecs/SystemsEntityDisposableExtension.h"
 
@@ -148,6 +149,31 @@ TEST_F(SystemLoopTest, ADisabledEntityIsUnregisteredAtOnceWithItsSubscriptionsAl
     EntityOf(a)->SetEnabled(false);
     EXPECT_EQ(Take(), (Journal{"s.-a"}));
     EXPECT_TRUE(ended);
+}
+
+// Pooled entities come and go for hours: the subscriptions their stays made must not pile up in
+// the system's lifetime once the stays are over.
+TEST_F(SystemLoopTest, EndedEntitySubscriptionsDoNotPileUpInTheSystemLifetime) {
+    auto* system = AddSystem<ESA>("s");
+    engine::Subject<int> source;
+    int ended = 0;
+    system->onRegistered = [&](Entity& e) {
+        quillon::AddToEntityDisposable(source.Subscribe([](const int&) {}), system, &e);
+        quillon::AddToEntityDisposable(engine::Disposable::Create([&] { ++ended; }), system, &e);
+    };
+    auto* a = MakeEntity<CA>("a");
+    Step();
+    const int cycles = 1000;
+    for (int i = 0; i < cycles; ++i) {
+        EntityOf(a)->SetEnabled(false);
+        EntityOf(a)->SetEnabled(true);
+        Step();
+    }
+    EXPECT_EQ(ended, cycles);
+    EXPECT_LE(system->LifetimeDisposables().Count(), 64u);
+    // The live stay's subscriptions are still ended with the lifetime.
+    system->LifetimeDisposables().Clear();
+    EXPECT_EQ(ended, cycles + 1);
 }
 
 TEST_F(SystemLoopTest, AnEntityThatCameAndWentBetweenDeliveriesIsOnlyUnregistered) {

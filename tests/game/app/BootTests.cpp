@@ -83,7 +83,7 @@ TEST_F(BootTest, WaitsForASlowManagerThenRaisesAppInitializedAndOpensTheWindow) 
     EXPECT_TRUE(engine::Input::MultiTouchEnabled());
 }
 
-TEST_F(BootTest, LoggingStopsAfterTheBootOnlyInAReleaseBuildWithoutTheDevPanel) {
+TEST_F(BootTest, LoggingBelowErrorsStopsAfterTheBootOnlyInAReleaseBuildWithoutTheDevPanel) {
     struct Case {
         bool debugBuild;
         bool devPanel;
@@ -99,8 +99,13 @@ TEST_F(BootTest, LoggingStopsAfterTheBootOnlyInAReleaseBuildWithoutTheDevPanel) 
         fresh.Step(3, 1.0 / 60);
         ASSERT_TRUE(AppCore::AppInitialized().Value());
         LogCapture log;
-        engine::Log::Info("after the boot");
-        EXPECT_EQ(log.Contains("after the boot"), c.loggingAfterBoot);
+        engine::Log::Info("an info line");
+        engine::Log::Warning("a warning line");
+        engine::Log::Error("a failed save");
+        EXPECT_EQ(log.Contains("an info line"), c.loggingAfterBoot);
+        EXPECT_EQ(log.Contains("a warning line"), c.loggingAfterBoot);
+        // A failure later in the game must leave a trace whatever the switch says.
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a failed save"));
     }
 }
 

@@ -336,6 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{{2, 3}, 2, -1, 1},  // exactly filled: the last of the region before
                       StartCase{{2, 3}, 4, -1, 3},  // the second area of the second region
                       StartCase{{3}, 99, 7, 2},     // beyond the map: its last area
-                      StartCase{{3}, -5, -1, 0}));  // below one: the first area
+                      StartCase{{3}, -5, -1, 1}));  // below two: the save keeps two, the second area
 
 }  // namespace

@@ -42,6 +42,7 @@ public:
     ReactiveProperty<std::int32_t> count;
     ReactiveProperty<std::int64_t> big64;
     ReactiveProperty<mpz_class> money;
+    ReactiveProperty<mpz_class> big;
     ReactiveProperty<float> ratio;
     ReactiveProperty<bool> sound;
     ReactiveProperty<std::string> name;
@@ -183,6 +184,73 @@ TEST_F(DataManagerTest, ACorruptIntegerTextFallsBackToTheDefaultAndTheManagerSti
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"12abc\" stored under key \"Money\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"99999999999999999999\" stored under key \"Big64\""));
     EXPECT_EQ(quillon::Managers::Resolve<MSave>(), m);
+}
+
+// Ranged bindings bring a damaged stored number back to its range with one line naming the key,
+// and write the kept value back at once.
+TEST_F(DataManagerTest, RangedBindingsKeepDamagedNumbersToTheirRangeWithOneLine) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        std::int32_t kept;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"absent", [] {}, 2, false},
+        {"inside", [] { PlayerPrefs::SetInt("Count", 5); }, 5, false},
+        {"at the top", [] { PlayerPrefs::SetInt("Count", 9); }, 9, false},
+        {"huge", [] { PlayerPrefs::SetInt("Count", std::numeric_limits<std::int32_t>::max()); }, 9, true},
+        {"negative", [] { PlayerPrefs::SetInt("Count", std::numeric_limits<std::int32_t>::min()); }, 1, true},
+        {"a text", [] { PlayerPrefs::SetString("Count", "7"); }, 2, true},
+        {"a float", [] { PlayerPrefs::SetFloat("Count", 2.0f); }, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        c.store();
+        log.Clear();
+        auto* m = Make([](MSave& s) { s.BindIntRP(s.count, "Count", 2, false, {1, 9}); });
+        EXPECT_EQ(m->count.Value(), c.kept);
+        EXPECT_EQ(PlayerPrefs::GetInt("Count", -1), c.kept);
+        EXPECT_EQ(log.Count("\"Count\""), c.logged ? 1 : 0);
+        SceneObject::DestroyImmediate(&m->GetSceneObject());
+    }
+}
+
+TEST_F(DataManagerTest, RangedAmountsStayAtOrAboveTheirMinimum) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        mpz_class kept;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"absent", [] {}, 15, false},
+        {"zero", [] { PlayerPrefs::SetString("AllMoney", "0"); }, 0, false},
+        {"negative", [] { PlayerPrefs::SetString("AllMoney", "-1000"); }, 0, true},
+        {"an int", [] { PlayerPrefs::SetInt("AllMoney", 15); }, 15, true},
+        {"not a number", [] { PlayerPrefs::SetString("AllMoney", "lots"); }, 15, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        c.store();
+        log.Clear();
+        auto* m = Make([](MSave& s) {
+            s.BindIntRP(s.money, "AllMoney", mpz_class(15), false, mpz_class(0));
+            s.BindIntRPLoadOnly(s.big, "Money", mpz_class(15), mpz_class(0));
+        });
+        EXPECT_EQ(m->money.Value(), c.kept);
+        EXPECT_EQ(log.Count("\"AllMoney\""), c.logged ? 1 : 0);
+        SceneObject::DestroyImmediate(&m->GetSceneObject());
+    }
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetString("Money", "-5");
+    log.Clear();
+    auto* m = Make([](MSave& s) { s.BindIntRPLoadOnly(s.big, "Money", mpz_class(15), mpz_class(0)); });
+    EXPECT_EQ(m->big.Value(), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("Money", ""), "-5");  // load-only: its owner writes it
+    EXPECT_EQ(log.Count("\"Money\""), 1);
 }
 
 // A write-back binding does not write its default over a text it could not read: the player's

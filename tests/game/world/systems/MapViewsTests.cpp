@@ -60,25 +60,25 @@ TEST_F(MapViewsTest, EachStateHasItsLook) {
 }
 
 TEST_F(MapViewsTest, LandNotYetOpenedFollowsTheGroundMaterialAndOpenedLandKeepsItsColour) {
-    store->SetInt("AreasOpened", 1);
-    ASSERT_NE(Boot(MakeContinent({3})), nullptr);
+    store->SetInt("AreasOpened", 2);  // the fewest a save holds
+    ASSERT_NE(Boot(MakeContinent({4})), nullptr);
     auto ground = std::make_shared<tarnwick::SchemeMaterial>("MapGround", "Flat");
     ground->SetColor(tarnwick::SchemeMaterial::ColorProperty, engine::Color::Blue());
     AddViews(ground);
     Step();
     const engine::Color open = Core().MapAreaColors[0].StateColor;
     EXPECT_EQ(areas[0]->StateSprite->GetColor(), open);
-    EXPECT_EQ(areas[1]->StateSprite->GetColor(), engine::Color::Blue());
+    EXPECT_EQ(areas[2]->StateSprite->GetColor(), engine::Color::Blue());
     ground->SetColor(tarnwick::SchemeMaterial::ColorProperty, engine::Color::Green());
     Step();
     EXPECT_EQ(areas[0]->StateSprite->GetColor(), open);
-    EXPECT_EQ(areas[2]->StateSprite->GetColor(), engine::Color::Green());
-    EXPECT_EQ(areas[2]->StateBorderSprite->GetColor(), Core().MapInactiveColors.BorderColor);
-    data->AreasOpened = 2;  // newly opened land takes its own colour; the rest stays ground
+    EXPECT_EQ(areas[3]->StateSprite->GetColor(), engine::Color::Green());
+    EXPECT_EQ(areas[3]->StateBorderSprite->GetColor(), Core().MapInactiveColors.BorderColor);
+    data->AreasOpened = 3;  // newly opened land takes its own colour; the rest stays ground
     Step();
-    EXPECT_EQ(areas[1]->StateSprite->GetColor(),
-              Core().MapAreaColors[std::size_t(areas[1]->ColorPaletteNumber)].StateColor);
-    EXPECT_EQ(areas[2]->StateSprite->GetColor(), engine::Color::Green());
+    EXPECT_EQ(areas[2]->StateSprite->GetColor(),
+              Core().MapAreaColors[std::size_t(areas[2]->ColorPaletteNumber)].StateColor);
+    EXPECT_EQ(areas[3]->StateSprite->GetColor(), engine::Color::Green());
 }
 
 TEST_F(MapViewsTest, TheOpenedCountOpensAreasRegionAfterRegionAndSetsTheRegions) {
