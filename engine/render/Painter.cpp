@@ -125,6 +125,7 @@ Painter::~Painter() {
 void Painter::BeginFrame(int screenWidth, int screenHeight) {
     ++_frame;
     _drawCalls = 0;
+    _shapesDirect = 0;
     _screenWidth = screenWidth;
     _screenHeight = screenHeight;
     _clips.clear();
@@ -330,6 +331,7 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& q, Col
 
 void Painter::FillQuad(const Quad& q, Color color) {
     if (color.a <= 0) return;
+    if (FillDirect(q, color)) return;
     const bool aligned = Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y);
     if (aligned) {
         const Rect b = q.Bounds();
@@ -409,11 +411,11 @@ Painter::Placed Painter::Atlased(const Texture& texture) {
     return {Uploaded(texture), 0, 0};
 }
 
-SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
+Painter::Cached* Painter::RoundedMaskEntry(int w, int h, int radius) {
     auto key = std::make_tuple(w, h, radius);
     if (auto it = _masks.find(key); it != _masks.end()) {
         it->second.lastUsed = _frame;
-        return it->second.texture;
+        return &it->second;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
@@ -431,12 +433,20 @@ SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
             p[3] = Uint8(std::lround(coverage * 255));
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    _masks[key] = Cached{t, nullptr, w, h, _frame};
-    return t;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    Cached& c = _masks[key];
+    c = Cached{nullptr, s, w, h, _frame};
+    return &c;
+}
+
+SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
+    Cached* c = RoundedMaskEntry(w, h, radius);
+    if (!c) return nullptr;
+    if (!c->texture) {
+        c->texture = SDL_CreateTextureFromSurface(_renderer, c->surface);
+        if (c->texture) SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
+    }
+    return c->texture;
 }
 
 void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
@@ -448,6 +458,7 @@ void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
         FillQuad(q, color);
         return;
     }
+    if (RoundedDirect(q, iw, ih, r, color)) return;
     Blit(RoundedMask(iw, ih, r), nullptr, q, color);
 }
 

@@ -44,10 +44,17 @@ public:
     // an image scaled or faded anew every frame keeps going through the renderer rather than
     // making a direct copy a frame.
     void SetDirectTarget(SDL_Surface* surface) { _direct = surface; }
+    // With a direct target, plain and rounded boxes (UI panels, buttons, the dim backdrop) are
+    // blended straight onto it with the renderer's own arithmetic, so they come out pixel for
+    // pixel as the renderer draws them, at a fraction of its cost. Off, they go through the
+    // renderer, which draws the same frame the slow way (kept to compare the two).
+    void SetDirectShapes(bool on) { _directShapes = on; }
+    bool DirectShapes() const { return _directShapes; }
     void BeginFrame(int screenWidth, int screenHeight);
     void EndFrame();
     std::int64_t Frame() const { return _frame; }
     int DrawCalls() const { return _drawCalls; }
+    int ShapesDirect() const { return _shapesDirect; }
     // Renderer-side textures and surfaces held now.
     std::size_t TextureCount() const;
 
@@ -104,7 +111,14 @@ private:
     // Through the atlas on hardware renderers when the image is small enough.
     Placed Atlased(const Texture& texture);
     SDL_Texture* ScaledVariant(const Texture& texture, const SDL_Rect& src, int w, int h);
+    // A rounded box's coverage, white with the coverage as alpha, kept as a surface (the direct
+    // road blits its corners) and uploaded on the renderer's road.
+    Cached* RoundedMaskEntry(int w, int h, int radius);
     SDL_Texture* RoundedMask(int w, int h, int radius);
+    // Boxes onto the direct target (PainterShapes.cpp); false when only the renderer can draw
+    // the box as it would (a size it would stretch, a flip, no direct target).
+    bool FillDirect(const Quad& quad, Color color);
+    bool RoundedDirect(const Quad& quad, int width, int height, int radius, Color color);
     SDL_Texture* White();
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, Color color);
     // True when the draw went straight onto the direct target.
@@ -130,11 +144,13 @@ private:
     int _screenHeight = 0;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
+    int _shapesDirect = 0;
     std::unordered_map<const Texture*, Upload> _uploads;
     std::map<VariantKey, Upload> _variants;
     std::map<DirectKey, Upload> _directVariants;
     std::map<DirectKey, std::int64_t> _variantsSeen;  // the last frame each was asked for
     SDL_Surface* _direct = nullptr;
+    bool _directShapes = true;
     std::unique_ptr<TextureAtlas> _atlas;  // hardware renderers only
     std::unordered_map<const Texture*, Upload> _atlased;
     bool _rendererPending = true;  // renderer commands queued since the last flush
