@@ -1,10 +1,12 @@
 // Plain and rounded boxes blended straight onto the software renderer's surface. SDL's renderer
 // pays 6-7 ns a pixel for a tinted, blended copy of a rounded box's mask; the same pixels come
-// out of a constant-colour blend over the box's inside and the renderer's own blit for its four
-// corners only. Every pixel is the one the renderer makes: the box lands where the renderer
-// would put it (it truncates each coordinate of the destination), the inside uses the
-// renderer's arithmetic (each product over 255, truncated) and the anti-aliased corners go
-// through SDL's blitter with the same tint.
+// out of a constant-colour blend over the box's inside and a per-pixel blend of its corners'
+// coverage. Every pixel is the one the renderer makes: the box lands where the renderer would
+// put it (it truncates each coordinate of the destination), the inside and tinted corners use
+// its arithmetic for modulated copies (each product over 255, truncated), and untinted white
+// corners the one of its plain per-pixel alpha blit (each term shifted down by 8). The corner
+// arithmetic is checked once against SDL's blitter; where the two ever disagree (another SDL
+// build or CPU), the corners go through the blitter itself.
 #include <SDL.h>
 
 #include <algorithm>
@@ -83,6 +85,65 @@ void BlendRect(SDL_Surface* target, const SDL_Rect& box, const SDL_Rect& clip, c
     for (int y = 0; y < r.h; ++y, row += target->pitch) blend.Row(row, r.w);
 }
 
+unsigned Div255(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// One mask pixel of coverage `a` in the tint onto `d`, as SDL blends a colour- or
+// alpha-modulated copy.
+void ModulatedPixel(std::uint8_t* d, unsigned a, const std::array<std::uint8_t, 4>& tint) {
+    const unsigned sa = Div255(a * tint[3]);
+    unsigned s0 = tint[0], s1 = tint[1], s2 = tint[2];
+    if (sa < 255) {
+        s0 = Div255(s0 * sa);
+        s1 = Div255(s1 * sa);
+        s2 = Div255(s2 * sa);
+    }
+    const unsigned keep = 255 - sa;
+    d[0] = std::uint8_t(s0 + Div255(keep * d[0]));
+    d[1] = std::uint8_t(s1 + Div255(keep * d[1]));
+    d[2] = std::uint8_t(s2 + Div255(keep * d[2]));
+    d[3] = std::uint8_t(sa + Div255(keep * d[3]));
+}
+
+// The same for an untinted white mask, which SDL copies with its plain per-pixel alpha blit.
+void WhitePixel(std::uint8_t* d, unsigned a) {
+    if (a == 0) return;
+    if (a == 255) {
+        std::memset(d, 255, 4);
+        return;
+    }
+    const unsigned s = (255 * a) >> 8, keep = 255 - a;
+    for (int c = 0; c < 4; ++c) d[c] = std::uint8_t(s + ((d[c] * keep) >> 8));
+}
+
+bool Untinted(const std::array<std::uint8_t, 4>& tint) {
+    return tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+}
+
+// The mask's block at `from` blended onto the target at `to`, both cut by `clip` (in target
+// pixels).
+void BlendCorner(SDL_Surface* target, const SDL_Surface* mask, SDL_Rect from, SDL_Point to,
+                 const SDL_Rect& clip, const std::array<std::uint8_t, 4>& tint) {
+    const SDL_Rect placed{to.x, to.y, from.w, from.h};
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&placed, &clip, &r)) return;
+    const bool white = Untinted(tint);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const auto* m = static_cast<const std::uint8_t*>(mask->pixels) +
+                        std::size_t(from.y + y - to.y) * std::size_t(mask->pitch) +
+                        std::size_t(from.x + r.x - to.x) * 4 + 3;
+        auto* d = static_cast<std::uint8_t*>(target->pixels) + std::size_t(y) * std::size_t(target->pitch) +
+                  std::size_t(r.x) * 4;
+        for (int x = 0; x < r.w; ++x, m += 4, d += 4) {
+            if (white)
+                WhitePixel(d, *m);
+            else
+                ModulatedPixel(d, *m, tint);
+        }
+    }
+}
+
 std::array<std::uint8_t, 4> Bytes(Color c) {
     return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
 }
@@ -119,33 +180,81 @@ bool Painter::RoundedDirect(const Quad& q, int w, int h, int r, Color color) {
     FlushRenderer();
     const SDL_Rect clip = DirectClip();
     const std::array<std::uint8_t, 4> tint = Bytes(color);
-    SDL_SetSurfaceColorMod(mask->surface, tint[0], tint[1], tint[2]);
-    SDL_SetSurfaceAlphaMod(mask->surface, tint[3]);
-    SDL_SetClipRect(_direct, &clip);
-    auto throughBlitter = [&](int x, int y, int cw, int ch) {
+    if (_cornerArithmetic == CornerArithmetic::Unchecked)
+        _cornerArithmetic = CornerArithmeticMatches() ? CornerArithmetic::Own : CornerArithmetic::Blitter;
+    auto corner = [&](int x, int y, int cw, int ch) {
         SDL_Rect from{x, y, cw, ch};
         SDL_Rect to{box.x + x, box.y + y, cw, ch};
+        if (_cornerArithmetic == CornerArithmetic::Own) {
+            BlendCorner(_direct, mask->surface, from, {to.x, to.y}, clip, tint);
+            return;
+        }
+        SDL_SetSurfaceColorMod(mask->surface, tint[0], tint[1], tint[2]);
+        SDL_SetSurfaceAlphaMod(mask->surface, tint[3]);
+        SDL_SetClipRect(_direct, &clip);
         SDL_BlitSurface(mask->surface, &from, _direct, &to);
+        SDL_SetClipRect(_direct, nullptr);
     };
     ++_drawCalls;
     ++_shapesDirect;
     if (2 * r > w || 2 * r > h) {
         // Corners that meet: the whole mask is corner.
-        throughBlitter(0, 0, w, h);
-        SDL_SetClipRect(_direct, nullptr);
+        corner(0, 0, w, h);
         return true;
     }
-    throughBlitter(0, 0, r, r);
-    throughBlitter(w - r, 0, r, r);
-    throughBlitter(0, h - r, r, r);
-    throughBlitter(w - r, h - r, r, r);
-    SDL_SetClipRect(_direct, nullptr);
+    corner(0, 0, r, r);
+    corner(w - r, 0, r, r);
+    corner(0, h - r, r, r);
+    corner(w - r, h - r, r, r);
     // Outside the corners the mask is fully covered: the tint blended at its own alpha.
     const ConstantBlend inside(tint);
     BlendRect(_direct, {box.x + r, box.y, w - 2 * r, r}, clip, inside);
     BlendRect(_direct, {box.x, box.y + r, w, h - 2 * r}, clip, inside);
     BlendRect(_direct, {box.x + r, box.y + h - r, w - 2 * r, r}, clip, inside);
     return true;
+}
+
+bool Painter::CornerArithmeticMatches() {
+    // Every coverage across the columns, a spread of destinations down the rows, over opaque,
+    // clear and half-covered destinations, for each kind of tint.
+    constexpr int kRows = 24;
+    SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, 256, kRows, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 256, kRows, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 256, kRows, 32, SDL_PIXELFORMAT_RGBA32);
+    bool same = mask && theirs && ours;
+    const std::array<std::uint8_t, 4> tints[] = {{255, 255, 255, 255},
+                                                 {10, 200, 30, 255},
+                                                 {255, 255, 255, 128},
+                                                 {17, 34, 51, 200},
+                                                 {250, 251, 252, 3}};
+    for (const auto& tint : tints) {
+        if (!same) break;
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < 256; ++x) {
+                auto* m = static_cast<std::uint8_t*>(mask->pixels) + y * mask->pitch + x * 4;
+                m[0] = m[1] = m[2] = 255;
+                m[3] = std::uint8_t(x);
+                const std::uint8_t d[4] = {std::uint8_t(y * 11), std::uint8_t(255 - y * 11),
+                                           std::uint8_t(y * 37),
+                                           std::uint8_t(y % 3 == 0   ? 255
+                                                        : y % 3 == 1 ? 0
+                                                                     : 128)};
+                std::memcpy(static_cast<std::uint8_t*>(theirs->pixels) + y * theirs->pitch + x * 4, d, 4);
+                std::memcpy(static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch + x * 4, d, 4);
+            }
+        SDL_SetSurfaceBlendMode(mask, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(mask, tint[0], tint[1], tint[2]);
+        SDL_SetSurfaceAlphaMod(mask, tint[3]);
+        same = SDL_BlitSurface(mask, nullptr, theirs, nullptr) == 0;
+        BlendCorner(ours, mask, {0, 0, 256, kRows}, {0, 0}, {0, 0, 256, kRows}, tint);
+        for (int y = 0; same && y < kRows; ++y)
+            same = std::memcmp(static_cast<std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
+                               static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch, 256 * 4) == 0;
+    }
+    SDL_FreeSurface(mask);
+    SDL_FreeSurface(theirs);
+    SDL_FreeSurface(ours);
+    return same;
 }
 
 }  // namespace engine

@@ -119,6 +119,9 @@ private:
     // the box as it would (a size it would stretch, a flip, no direct target).
     bool FillDirect(const Quad& quad, Color color);
     bool RoundedDirect(const Quad& quad, int width, int height, int radius, Color color);
+    // Whether our blend of a corner's coverage gives what SDL's blitter gives, tried once.
+    bool CornerArithmeticMatches();
+    enum class CornerArithmetic { Unchecked, Own, Blitter };
     SDL_Texture* White();
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, Color color);
     // True when the draw went straight onto the direct target.
@@ -151,6 +154,7 @@ private:
     std::map<DirectKey, std::int64_t> _variantsSeen;  // the last frame each was asked for
     SDL_Surface* _direct = nullptr;
     bool _directShapes = true;
+    CornerArithmetic _cornerArithmetic = CornerArithmetic::Unchecked;
     std::unique_ptr<TextureAtlas> _atlas;  // hardware renderers only
     std::unordered_map<const Texture*, Upload> _atlased;
     bool _rendererPending = true;  // renderer commands queued since the last flush
