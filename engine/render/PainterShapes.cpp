@@ -122,9 +122,10 @@ bool Untinted(const std::array<std::uint8_t, 4>& tint) {
 }
 
 // The mask's block at `from` blended onto the target at `to`, both cut by `clip` (in target
-// pixels).
+// pixels). Most of a corner is fully covered or empty: those runs are blended as the inside is,
+// or skipped.
 void BlendCorner(SDL_Surface* target, const SDL_Surface* mask, SDL_Rect from, SDL_Point to,
-                 const SDL_Rect& clip, const std::array<std::uint8_t, 4>& tint) {
+                 const SDL_Rect& clip, const std::array<std::uint8_t, 4>& tint, const ConstantBlend& inside) {
     const SDL_Rect placed{to.x, to.y, from.w, from.h};
     SDL_Rect r{};
     if (!SDL_IntersectRect(&placed, &clip, &r)) return;
@@ -135,11 +136,20 @@ void BlendCorner(SDL_Surface* target, const SDL_Surface* mask, SDL_Rect from, SD
                         std::size_t(from.x + r.x - to.x) * 4 + 3;
         auto* d = static_cast<std::uint8_t*>(target->pixels) + std::size_t(y) * std::size_t(target->pitch) +
                   std::size_t(r.x) * 4;
-        for (int x = 0; x < r.w; ++x, m += 4, d += 4) {
+        for (int x = 0; x < r.w;) {
+            const unsigned a = m[std::size_t(x) * 4];
+            if (a == 0 || a == 255) {
+                int end = x + 1;
+                while (end < r.w && m[std::size_t(end) * 4] == a) ++end;
+                if (a == 255) inside.Row(d + std::size_t(x) * 4, end - x);
+                x = end;
+                continue;
+            }
             if (white)
-                WhitePixel(d, *m);
+                WhitePixel(d + std::size_t(x) * 4, a);
             else
-                ModulatedPixel(d, *m, tint);
+                ModulatedPixel(d + std::size_t(x) * 4, a, tint);
+            ++x;
         }
     }
 }
@@ -182,11 +192,12 @@ bool Painter::RoundedDirect(const Quad& q, int w, int h, int r, Color color) {
     const std::array<std::uint8_t, 4> tint = Bytes(color);
     if (_cornerArithmetic == CornerArithmetic::Unchecked)
         _cornerArithmetic = CornerArithmeticMatches() ? CornerArithmetic::Own : CornerArithmetic::Blitter;
+    const ConstantBlend inside(tint);
     auto corner = [&](int x, int y, int cw, int ch) {
         SDL_Rect from{x, y, cw, ch};
         SDL_Rect to{box.x + x, box.y + y, cw, ch};
         if (_cornerArithmetic == CornerArithmetic::Own) {
-            BlendCorner(_direct, mask->surface, from, {to.x, to.y}, clip, tint);
+            BlendCorner(_direct, mask->surface, from, {to.x, to.y}, clip, tint, inside);
             return;
         }
         SDL_SetSurfaceColorMod(mask->surface, tint[0], tint[1], tint[2]);
@@ -207,7 +218,6 @@ bool Painter::RoundedDirect(const Quad& q, int w, int h, int r, Color color) {
     corner(0, h - r, r, r);
     corner(w - r, h - r, r, r);
     // Outside the corners the mask is fully covered: the tint blended at its own alpha.
-    const ConstantBlend inside(tint);
     BlendRect(_direct, {box.x + r, box.y, w - 2 * r, r}, clip, inside);
     BlendRect(_direct, {box.x, box.y + r, w, h - 2 * r}, clip, inside);
     BlendRect(_direct, {box.x + r, box.y + h - r, w - 2 * r, r}, clip, inside);
@@ -246,7 +256,7 @@ bool Painter::CornerArithmeticMatches() {
         SDL_SetSurfaceColorMod(mask, tint[0], tint[1], tint[2]);
         SDL_SetSurfaceAlphaMod(mask, tint[3]);
         same = SDL_BlitSurface(mask, nullptr, theirs, nullptr) == 0;
-        BlendCorner(ours, mask, {0, 0, 256, kRows}, {0, 0}, {0, 0, 256, kRows}, tint);
+        BlendCorner(ours, mask, {0, 0, 256, kRows}, {0, 0}, {0, 0, 256, kRows}, tint, ConstantBlend(tint));
         for (int y = 0; same && y < kRows; ++y)
             same = std::memcmp(static_cast<std::uint8_t*>(theirs->pixels) + y * theirs->pitch,
                                static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch, 256 * 4) == 0;
