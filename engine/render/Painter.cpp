@@ -115,6 +115,7 @@ Painter::~Painter() {
     for (auto& [k, u] : _uploads) Free(u);
     for (auto& [k, u] : _variants) Free(u);
     for (auto& [k, u] : _directVariants) Free(u);
+    for (auto& [k, u] : _rotatedVariants) Free(u);
     _atlased.clear();
     _atlas.reset();
     for (auto& [k, c] : _masks) Free(c);
@@ -126,6 +127,7 @@ void Painter::BeginFrame(int screenWidth, int screenHeight) {
     ++_frame;
     _drawCalls = 0;
     _shapesDirect = 0;
+    _rotatedDirect = 0;
     _screenWidth = screenWidth;
     _screenHeight = screenHeight;
     _clips.clear();
@@ -151,6 +153,7 @@ void Painter::EndFrame() {
     evict(_uploads, [](const Upload& u) { return u.owner.expired(); });
     evict(_variants, [](const Upload& u) { return u.owner.expired(); });
     evict(_directVariants, [](const Upload& u) { return u.owner.expired(); });
+    evict(_rotatedVariants, [](const Upload& u) { return u.owner.expired(); });
     // A size or tint not asked for in this frame has to be seen twice again before it gets a copy.
     std::erase_if(_variantsSeen, [this](const auto& entry) { return entry.second < _frame; });
     for (auto it = _atlased.begin(); it != _atlased.end();)
@@ -168,8 +171,8 @@ void Painter::EndFrame() {
 }
 
 std::size_t Painter::TextureCount() const {
-    return _uploads.size() + _variants.size() + _directVariants.size() + _masks.size() + _glyphPages.size() +
-           (_atlas ? _atlas->PageCount() : 0) + (_white ? 1 : 0);
+    return _uploads.size() + _variants.size() + _directVariants.size() + _rotatedVariants.size() +
+           _masks.size() + _glyphPages.size() + (_atlas ? _atlas->PageCount() : 0) + (_white ? 1 : 0);
 }
 
 void Painter::Execute(const DrawList& list) {
@@ -387,6 +390,7 @@ void Painter::DrawTexture(const Texture& texture, Rect source, const Quad& q, Co
             }
         }
     }
+    if (_software && !aligned && DrawRotatedDirect(texture, src, q, color)) return;
     const Placed placed = Atlased(texture);
     src.x += placed.x;
     src.y += placed.y;

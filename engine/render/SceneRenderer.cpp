@@ -42,6 +42,10 @@ void SceneRenderer::SetDirectShapes(bool on) {
     _painter->SetDirectShapes(on);
 }
 
+void SceneRenderer::SetRotatedCopies(bool on) {
+    _painter->SetRotatedCopies(on);
+}
+
 void SceneRenderer::OutputSize(RenderBackend& backend, int& width, int& height) {
     SDL_RenderGetLogicalSize(backend.Renderer(), &width, &height);
     if (width <= 0 || height <= 0) {
@@ -77,6 +81,7 @@ void SceneRenderer::Render() {
     DrawOverlays();
     _stats.drawCalls = _painter->DrawCalls();
     _stats.shapesDirect = _painter->ShapesDirect();
+    _stats.rotatedDirect = _painter->RotatedDirect();
     _painter->EndFrame();
     _stats.textures = _painter->TextureCount();
     _painter->SetDirectTarget(nullptr);

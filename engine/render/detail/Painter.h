@@ -50,6 +50,12 @@ public:
     // renderer, which draws the same frame the slow way (kept to compare the two).
     void SetDirectShapes(bool on) { _directShapes = on; }
     bool DirectShapes() const { return _directShapes; }
+    // With a direct target, rotated images (the cars on their roads) are blitted from copies
+    // made per whole degree of turn, size and tint, instead of SDL rotating the picture anew on
+    // every draw. A copy may stand up to half a degree and half a pixel off the exact turn and
+    // place; off, they go through the renderer.
+    void SetRotatedCopies(bool on) { _rotatedCopies = on; }
+    int RotatedDirect() const { return _rotatedDirect; }
     void BeginFrame(int screenWidth, int screenHeight);
     void EndFrame();
     std::int64_t Frame() const { return _frame; }
@@ -119,6 +125,13 @@ private:
     // the box as it would (a size it would stretch, a flip, no direct target).
     bool FillDirect(const Quad& quad, Color color);
     bool RoundedDirect(const Quad& quad, int width, int height, int radius, Color color);
+    // A rotated image onto the direct target from its copy at the nearest whole degree
+    // (PainterRotated.cpp); false when the quad is mirrored or skewed, or there is no target.
+    // A copy still made from this texture as it stands (same owner, no edit since).
+    static bool SameOwnerAndEdits(const Upload& copy, const Texture& texture);
+    bool DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& quad, Color color);
+    SDL_Surface* RotatedVariant(const Texture& texture, const SDL_Rect& src, int w, int h, int step,
+                                std::uint32_t tint);
     // Whether our blend of a corner's coverage gives what SDL's blitter gives, tried once.
     bool CornerArithmeticMatches();
     enum class CornerArithmetic { Unchecked, Own, Blitter };
@@ -151,9 +164,15 @@ private:
     std::unordered_map<const Texture*, Upload> _uploads;
     std::map<VariantKey, Upload> _variants;
     std::map<DirectKey, Upload> _directVariants;
+    // A direct key with the turn in whole degrees.
+    using RotatedKey =
+        std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int, std::uint32_t, int>;
+    std::map<RotatedKey, Upload> _rotatedVariants;
     std::map<DirectKey, std::int64_t> _variantsSeen;  // the last frame each was asked for
     SDL_Surface* _direct = nullptr;
     bool _directShapes = true;
+    bool _rotatedCopies = true;
+    int _rotatedDirect = 0;
     CornerArithmetic _cornerArithmetic = CornerArithmetic::Unchecked;
     std::unique_ptr<TextureAtlas> _atlas;  // hardware renderers only
     std::unordered_map<const Texture*, Upload> _atlased;
