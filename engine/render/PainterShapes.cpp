@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/detail/Painter.h"
 
@@ -61,6 +64,24 @@ struct ConstantBlend {
             return;
         }
         int i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each byte in a 16-bit lane: the same sums, eight at once.
+        const std::uint64_t pattern = (low & 0xFFFF) | ((high & 0xFFFF) << 16) |
+                                      (((low >> 16) & 0xFFFF) << 32) | (((high >> 16) & 0xFFFF) << 48);
+        const __m128i add = _mm_set1_epi64x(std::int64_t(pattern)), factor = _mm_set1_epi16(short(keep));
+        const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+        auto lanes = [&](__m128i x) {
+            x = _mm_mullo_epi16(x, factor);
+            x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+            return _mm_add_epi16(x, add);
+        };
+        for (; i + 4 <= count; i += 4, d += 16) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i out =
+                _mm_packus_epi16(lanes(_mm_unpacklo_epi8(px, zero)), lanes(_mm_unpackhi_epi8(px, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+        }
+#endif
         for (; i + 2 <= count; i += 2, d += 8) {
             std::uint64_t two;
             std::memcpy(&two, d, 8);
