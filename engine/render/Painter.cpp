@@ -415,12 +415,9 @@ Painter::Placed Painter::Atlased(const Texture& texture) {
     return {Uploaded(texture), 0, 0};
 }
 
-Painter::Cached* Painter::RoundedMaskEntry(int w, int h, int radius) {
-    auto key = std::make_tuple(w, h, radius);
-    if (auto it = _masks.find(key); it != _masks.end()) {
-        it->second.lastUsed = _frame;
-        return &it->second;
-    }
+namespace {
+// A rounded box's coverage: white, the coverage as alpha.
+SDL_Surface* MakeRoundedMask(int w, int h, int radius) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const float r = float(radius);
@@ -438,17 +435,38 @@ Painter::Cached* Painter::RoundedMaskEntry(int w, int h, int radius) {
         }
     }
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-    Cached& c = _masks[key];
-    c = Cached{nullptr, s, w, h, _frame};
+    return s;
+}
+}  // namespace
+
+Painter::Cached* Painter::RoundedMaskEntry(int w, int h, int radius) {
+    Cached& c = _masks[std::make_tuple(w, h, radius)];
+    c.lastUsed = _frame;
+    c.width = w;
+    c.height = h;
+    if (!c.surface) c.surface = MakeRoundedMask(w, h, radius);
+    if (!c.surface && !c.texture) {
+        _masks.erase(std::make_tuple(w, h, radius));
+        return nullptr;
+    }
     return &c;
 }
 
 SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
+    if (auto it = _masks.find(std::make_tuple(w, h, radius)); it != _masks.end() && it->second.texture) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
     Cached* c = RoundedMaskEntry(w, h, radius);
-    if (!c) return nullptr;
+    if (!c || !c->surface) return nullptr;
     if (!c->texture) {
         c->texture = SDL_CreateTextureFromSurface(_renderer, c->surface);
         if (c->texture) SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
+    }
+    // Without a direct target (a window) only the renderer's copy is ever used again.
+    if (c->texture && !_direct) {
+        SDL_FreeSurface(c->surface);
+        c->surface = nullptr;
     }
     return c->texture;
 }

@@ -207,7 +207,7 @@ bool Painter::RoundedDirect(const Quad& q, int w, int h, int r, Color color) {
     // A box the renderer would stretch its mask onto is left to the renderer.
     if (box.w != w || box.h != h) return false;
     Cached* mask = RoundedMaskEntry(w, h, r);
-    if (!mask) return false;
+    if (!mask || !mask->surface) return false;
     FlushRenderer();
     const SDL_Rect clip = DirectClip();
     const std::array<std::uint8_t, 4> tint = Bytes(color);
