@@ -486,13 +486,36 @@ void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const DrawVertex> vertices) {
     if (vertices.size() < 3) return;
+    if (texture && _direct && _rotatedCopies) {
+        // Runs of whole textured quads (a dotted line's dots) go as turned pictures; the rest
+        // keeps the renderer's road, in order.
+        std::size_t pending = 0, i = 0;
+        while (i + 6 <= vertices.size()) {
+            if (QuadOfTriangles(*texture, vertices.subspan(i, 6))) {
+                if (pending < i) TrianglesThroughRenderer(texture, vertices.subspan(pending, i - pending));
+                i += 6;
+                pending = i;
+            } else {
+                i += 3;
+            }
+        }
+        if (pending < vertices.size()) TrianglesThroughRenderer(texture, vertices.subspan(pending));
+        return;
+    }
+    TrianglesThroughRenderer(texture, vertices);
+}
+
+void Painter::TrianglesThroughRenderer(const Texture* texture, std::span<const DrawVertex> vertices) {
+    if (vertices.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
+    // SDL refuses a whole batch if one coordinate strays past 0..1, as a tile's end does by a
+    // rounding error: the line would not be drawn at all.
     for (const auto& in : vertices)
         v.push_back({ToSdl(in.position),
                      {Color::ToByte(in.color.r), Color::ToByte(in.color.g), Color::ToByte(in.color.b),
                       Color::ToByte(in.color.a)},
-                     {in.uv.x, in.uv.y}});
+                     {std::clamp(in.uv.x, 0.0f, 1.0f), std::clamp(in.uv.y, 0.0f, 1.0f)}});
     SDL_Texture* t = texture ? Uploaded(*texture) : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -501,6 +524,30 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const DrawVertex> 
     SDL_RenderGeometry(_renderer, t, v.data(), int(v.size()), nullptr, 0);
     ++_drawCalls;
     _rendererPending = true;
+}
+
+bool Painter::QuadOfTriangles(const Texture& texture, std::span<const DrawVertex> v) {
+    // Two triangles a0 a1 b1, a0 b1 b0 over the whole texture in one colour: a line's tile.
+    auto same = [](const DrawVertex& x, const DrawVertex& y) {
+        return x.position.x == y.position.x && x.position.y == y.position.y && x.uv.x == y.uv.x &&
+               x.uv.y == y.uv.y;
+    };
+    if (!same(v[0], v[3]) || !same(v[2], v[4])) return false;
+    const DrawVertex &a0 = v[0], &a1 = v[1], &b1 = v[2], &b0 = v[5];
+    // A tile's ends are sums of floats: they reach 0 and 1 within a rounding error.
+    auto at = [](Vector2 uv, float u, float v) {
+        return std::fabs(uv.x - u) < 1e-3f && std::fabs(uv.y - v) < 1e-3f;
+    };
+    const bool wholeTexture = at(a0.uv, 0, 0) && at(a1.uv, 0, 1) && at(b1.uv, 1, 1) && at(b0.uv, 1, 0);
+    if (!wholeTexture) return false;
+    for (const DrawVertex& x : v)
+        if (TintBytes(x.color) != TintBytes(a0.color)) return false;
+    // The texture's top (v = 0) runs along a0 b0, its left edge (u = 0) along a0 a1.
+    const Quad q{{a1.position, a0.position, b0.position, b1.position}};
+    const SDL_Rect src{0, 0, texture.Width(), texture.Height()};
+    // A line's tiles lean a little where its joints' mitres fan them; on a dot a few pixels
+    // across, a lean of up to 6 degrees moves no corner by a pixel.
+    return DrawRotatedDirect(texture, src, q, a0.color, 0.1f);
 }
 
 void Painter::FlushRenderer() {

@@ -34,7 +34,8 @@ bool Painter::SameOwnerAndEdits(const Upload& copy, const Texture& texture) {
     return live && live.get() == &texture && copy.edits == texture.EditSerial();
 }
 
-bool Painter::DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& q, Color color) {
+bool Painter::DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& q, Color color,
+                                float skew) {
     if (!_rotatedCopies || !_direct || SDL_MUSTLOCK(_direct)) return false;
     const Vector2 right = q.p[3] - q.p[0], up = q.p[1] - q.p[0];
     const float w = right.Magnitude(), h = up.Magnitude();
@@ -42,7 +43,7 @@ bool Painter::DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, con
     if (iw <= 0 || ih <= 0 || iw > 2048 || ih > 2048) return false;
     // Mirrored or skewed quads keep the renderer's road.
     const float cross = right.x * up.y - right.y * up.x, dot = right.x * up.x + right.y * up.y;
-    if (cross <= 0 || std::fabs(dot) > 0.01f * w * h) return false;
+    if (cross <= 0 || std::fabs(dot) > skew * w * h) return false;
     const double angle = std::atan2(double(right.y), double(right.x));
     const int step = int(std::lround(angle / (2 * kPi) * kSteps) % kSteps + kSteps) % kSteps;
     SDL_Surface* copy = RotatedVariant(texture, src, iw, ih, step, Tint(color));

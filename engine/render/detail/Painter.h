@@ -126,10 +126,16 @@ private:
     bool FillDirect(const Quad& quad, Color color);
     bool RoundedDirect(const Quad& quad, int width, int height, int radius, Color color);
     // A rotated image onto the direct target from its copy at the nearest whole degree
-    // (PainterRotated.cpp); false when the quad is mirrored or skewed, or there is no target.
+    // (PainterRotated.cpp); false when the quad is mirrored, or skewed by more than `skew` (the
+    // sine of the angle its sides stray from square), or there is no target.
+    void TrianglesThroughRenderer(const Texture* texture, std::span<const DrawVertex> vertices);
+    // Six vertices that make one quad over the whole texture in one colour, drawn as a turned
+    // picture; false (nothing drawn) otherwise.
+    bool QuadOfTriangles(const Texture& texture, std::span<const DrawVertex> six);
     // A copy still made from this texture as it stands (same owner, no edit since).
     static bool SameOwnerAndEdits(const Upload& copy, const Texture& texture);
-    bool DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& quad, Color color);
+    bool DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& quad, Color color,
+                           float skew = 0.01f);
     SDL_Surface* RotatedVariant(const Texture& texture, const SDL_Rect& src, int w, int h, int step,
                                 std::uint32_t tint);
     // Whether our blend of a corner's coverage gives what SDL's blitter gives, tried once.

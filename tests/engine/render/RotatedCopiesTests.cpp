@@ -13,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineGeometry.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -136,6 +138,82 @@ TEST_F(RotatedCopiesTest, ACopyIsMadeOncePerTurnAndDroppedWithItsPicture) {
     car.reset();
     Draw(true);
     EXPECT_LT(renderer.Stats().textures, held);
+}
+
+// A dotted line, as a car's dashes are drawn: each whole dot is a turned picture of the dot
+// texture, held to the same tolerance; dots cut at a joint or fanned by a sharp bend keep the
+// renderer's triangles.
+TEST_F(RotatedCopiesTest, ADottedLinesDotsStayWithinTheToleranceOfTheRenderersTriangles) {
+    std::vector<std::uint8_t> px(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 50) {
+                std::uint8_t* p = &px[std::size_t(y * 16 + x) * 4];
+                p[0] = p[1] = p[2] = p[3] = 255;
+            }
+    auto dot = Texture::FromRGBA(16, 16, px, "dot");
+    auto addLine = [&](LineRenderer::Buffer points) {
+        auto* line = SceneObject::Create("dash")->AddComponent<LineRenderer>();
+        line->SetPositions(std::move(points));
+        line->SetTexture(dot);
+        line->SetTiling(0.3f, 0.6f);
+        line->SetWidth(0.2f, 0.2f);
+        line->SetColors(Color::FromHex(0xf5c542ff), Color::FromHex(0xf5c542ff));
+        return line;
+    };
+    // A straight stretch at an odd angle: every tile but the last is whole.
+    LineRenderer* straight = addLine({{-3, 3, 0}, {2.6f, 5.4f, 0}});
+    // A road's gentle arc of many points, its tiles cut at the joints, and a sharp bend.
+    LineRenderer::Buffer arc;
+    for (int i = 0; i <= 40; ++i) {
+        const float a = 3.14159f * float(i) / 40;
+        arc.push_back({-3 * std::cos(a), 4 * std::sin(a) - 4, 0});
+    }
+    arc.push_back({2, 2, 0});
+    addLine(std::move(arc));
+    const auto copied = Draw(true);
+    const int wholeTiles = int(straight->WorldGeometry().size() / 6) - 1;
+    EXPECT_GE(renderer.Stats().rotatedDirect, wholeTiles);
+    const auto drawn = Draw(false);
+    int far = 0, covered = 0;
+    long total = 0;
+    for (std::size_t k = 0; k < copied.size(); k += 4) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = std::abs(int(copied[k + c]) - int(drawn[k + c]));
+            worst = std::max(worst, d);
+            total += d;
+        }
+        far += worst > 64;
+        covered += drawn[k] > 100;  // the dots' own pixels
+    }
+    ASSERT_GT(covered, 500);
+    // Only along the dots' outlines, and little in all.
+    EXPECT_LE(far, covered / 3) << far << " of " << covered;
+    EXPECT_LT(double(total) / (covered * 3.0), 20.0);
+}
+
+// The renderer refuses a whole batch of triangles if one texture coordinate strays past 0..1,
+// as the end of a line's tile does by a rounding error: the dotted line must still be drawn.
+TEST_F(RotatedCopiesTest, ADottedLineWhoseTilesEndPastTheTextureByARoundingErrorIsDrawn) {
+    auto dot = Texture::FromRGBA(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255), "dot");
+    auto* line = SceneObject::Create("dash")->AddComponent<LineRenderer>();
+    LineRenderer::Buffer arc;
+    for (int i = 0; i <= 40; ++i) {
+        const float a = 3.14159f * float(i) / 40;
+        arc.push_back({-3 * std::cos(a), 4 * std::sin(a) - 3, 0});
+    }
+    line->SetPositions(std::move(arc));
+    line->SetTexture(dot);
+    line->SetTiling(0.3f, 0.6f);
+    line->SetWidth(0.2f, 0.2f);
+    bool strays = false;
+    for (const LineVertex& v : line->WorldGeometry()) strays = strays || v.uv.x > 1 || v.uv.x < 0;
+    ASSERT_TRUE(strays) << "the fixture's line no longer has a stray coordinate";
+    const auto drawn = Draw(false);
+    int lit = 0;
+    for (std::size_t k = 0; k < drawn.size(); k += 4) lit += drawn[k] > 200;
+    EXPECT_GT(lit, 1000);
 }
 
 }  // namespace
