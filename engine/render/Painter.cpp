@@ -115,6 +115,7 @@ Painter::~Painter() {
     for (auto& [k, u] : _uploads) Free(u);
     for (auto& [k, u] : _variants) Free(u);
     for (auto& [k, u] : _directVariants) Free(u);
+    for (auto& [k, u] : _rotatedVariants) Free(u);
     _atlased.clear();
     _atlas.reset();
     for (auto& [k, c] : _masks) Free(c);
@@ -125,6 +126,8 @@ Painter::~Painter() {
 void Painter::BeginFrame(int screenWidth, int screenHeight) {
     ++_frame;
     _drawCalls = 0;
+    _shapesDirect = 0;
+    _rotatedDirect = 0;
     _screenWidth = screenWidth;
     _screenHeight = screenHeight;
     _clips.clear();
@@ -150,6 +153,7 @@ void Painter::EndFrame() {
     evict(_uploads, [](const Upload& u) { return u.owner.expired(); });
     evict(_variants, [](const Upload& u) { return u.owner.expired(); });
     evict(_directVariants, [](const Upload& u) { return u.owner.expired(); });
+    evict(_rotatedVariants, [](const Upload& u) { return u.owner.expired(); });
     // A size or tint not asked for in this frame has to be seen twice again before it gets a copy.
     std::erase_if(_variantsSeen, [this](const auto& entry) { return entry.second < _frame; });
     for (auto it = _atlased.begin(); it != _atlased.end();)
@@ -167,8 +171,8 @@ void Painter::EndFrame() {
 }
 
 std::size_t Painter::TextureCount() const {
-    return _uploads.size() + _variants.size() + _directVariants.size() + _masks.size() + _glyphPages.size() +
-           (_atlas ? _atlas->PageCount() : 0) + (_white ? 1 : 0);
+    return _uploads.size() + _variants.size() + _directVariants.size() + _rotatedVariants.size() +
+           _masks.size() + _glyphPages.size() + (_atlas ? _atlas->PageCount() : 0) + (_white ? 1 : 0);
 }
 
 void Painter::Execute(const DrawList& list) {
@@ -330,6 +334,7 @@ void Painter::Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& q, Col
 
 void Painter::FillQuad(const Quad& q, Color color) {
     if (color.a <= 0) return;
+    if (FillDirect(q, color)) return;
     const bool aligned = Near(q.p[0].x, q.p[1].x) && Near(q.p[0].y, q.p[3].y);
     if (aligned) {
         const Rect b = q.Bounds();
@@ -385,6 +390,7 @@ void Painter::DrawTexture(const Texture& texture, Rect source, const Quad& q, Co
             }
         }
     }
+    if (_software && !aligned && DrawRotatedDirect(texture, src, q, color)) return;
     const Placed placed = Atlased(texture);
     src.x += placed.x;
     src.y += placed.y;
@@ -409,12 +415,9 @@ Painter::Placed Painter::Atlased(const Texture& texture) {
     return {Uploaded(texture), 0, 0};
 }
 
-SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
-    auto key = std::make_tuple(w, h, radius);
-    if (auto it = _masks.find(key); it != _masks.end()) {
-        it->second.lastUsed = _frame;
-        return it->second.texture;
-    }
+namespace {
+// A rounded box's coverage: white, the coverage as alpha.
+SDL_Surface* MakeRoundedMask(int w, int h, int radius) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const float r = float(radius);
@@ -431,12 +434,41 @@ SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
             p[3] = Uint8(std::lround(coverage * 255));
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    _masks[key] = Cached{t, nullptr, w, h, _frame};
-    return t;
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    return s;
+}
+}  // namespace
+
+Painter::Cached* Painter::RoundedMaskEntry(int w, int h, int radius) {
+    Cached& c = _masks[std::make_tuple(w, h, radius)];
+    c.lastUsed = _frame;
+    c.width = w;
+    c.height = h;
+    if (!c.surface) c.surface = MakeRoundedMask(w, h, radius);
+    if (!c.surface && !c.texture) {
+        _masks.erase(std::make_tuple(w, h, radius));
+        return nullptr;
+    }
+    return &c;
+}
+
+SDL_Texture* Painter::RoundedMask(int w, int h, int radius) {
+    if (auto it = _masks.find(std::make_tuple(w, h, radius)); it != _masks.end() && it->second.texture) {
+        it->second.lastUsed = _frame;
+        return it->second.texture;
+    }
+    Cached* c = RoundedMaskEntry(w, h, radius);
+    if (!c || !c->surface) return nullptr;
+    if (!c->texture) {
+        c->texture = SDL_CreateTextureFromSurface(_renderer, c->surface);
+        if (c->texture) SDL_SetTextureBlendMode(c->texture, SDL_BLENDMODE_BLEND);
+    }
+    // Without a direct target (a window) only the renderer's copy is ever used again.
+    if (c->texture && !_direct) {
+        SDL_FreeSurface(c->surface);
+        c->surface = nullptr;
+    }
+    return c->texture;
 }
 
 void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
@@ -448,18 +480,42 @@ void Painter::DrawRoundedQuad(const Quad& q, float radiusPixels, Color color) {
         FillQuad(q, color);
         return;
     }
+    if (RoundedDirect(q, iw, ih, r, color)) return;
     Blit(RoundedMask(iw, ih, r), nullptr, q, color);
 }
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const DrawVertex> vertices) {
     if (vertices.size() < 3) return;
+    if (texture && _direct && _rotatedCopies) {
+        // Runs of whole textured quads (a dotted line's dots) go as turned pictures; the rest
+        // keeps the renderer's road, in order.
+        std::size_t pending = 0, i = 0;
+        while (i + 6 <= vertices.size()) {
+            if (QuadOfTriangles(*texture, vertices.subspan(i, 6))) {
+                if (pending < i) TrianglesThroughRenderer(texture, vertices.subspan(pending, i - pending));
+                i += 6;
+                pending = i;
+            } else {
+                i += 3;
+            }
+        }
+        if (pending < vertices.size()) TrianglesThroughRenderer(texture, vertices.subspan(pending));
+        return;
+    }
+    TrianglesThroughRenderer(texture, vertices);
+}
+
+void Painter::TrianglesThroughRenderer(const Texture* texture, std::span<const DrawVertex> vertices) {
+    if (vertices.size() < 3) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
+    // SDL refuses a whole batch if one coordinate strays past 0..1, as a tile's end does by a
+    // rounding error: the line would not be drawn at all.
     for (const auto& in : vertices)
         v.push_back({ToSdl(in.position),
                      {Color::ToByte(in.color.r), Color::ToByte(in.color.g), Color::ToByte(in.color.b),
                       Color::ToByte(in.color.a)},
-                     {in.uv.x, in.uv.y}});
+                     {std::clamp(in.uv.x, 0.0f, 1.0f), std::clamp(in.uv.y, 0.0f, 1.0f)}});
     SDL_Texture* t = texture ? Uploaded(*texture) : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -468,6 +524,30 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const DrawVertex> 
     SDL_RenderGeometry(_renderer, t, v.data(), int(v.size()), nullptr, 0);
     ++_drawCalls;
     _rendererPending = true;
+}
+
+bool Painter::QuadOfTriangles(const Texture& texture, std::span<const DrawVertex> v) {
+    // Two triangles a0 a1 b1, a0 b1 b0 over the whole texture in one colour: a line's tile.
+    auto same = [](const DrawVertex& x, const DrawVertex& y) {
+        return x.position.x == y.position.x && x.position.y == y.position.y && x.uv.x == y.uv.x &&
+               x.uv.y == y.uv.y;
+    };
+    if (!same(v[0], v[3]) || !same(v[2], v[4])) return false;
+    const DrawVertex &a0 = v[0], &a1 = v[1], &b1 = v[2], &b0 = v[5];
+    // A tile's ends are sums of floats: they reach 0 and 1 within a rounding error.
+    auto at = [](Vector2 uv, float u, float v) {
+        return std::fabs(uv.x - u) < 1e-3f && std::fabs(uv.y - v) < 1e-3f;
+    };
+    const bool wholeTexture = at(a0.uv, 0, 0) && at(a1.uv, 0, 1) && at(b1.uv, 1, 1) && at(b0.uv, 1, 0);
+    if (!wholeTexture) return false;
+    for (const DrawVertex& x : v)
+        if (TintBytes(x.color) != TintBytes(a0.color)) return false;
+    // The texture's top (v = 0) runs along a0 b0, its left edge (u = 0) along a0 a1.
+    const Quad q{{a1.position, a0.position, b0.position, b1.position}};
+    const SDL_Rect src{0, 0, texture.Width(), texture.Height()};
+    // A line's tiles lean a little where its joints' mitres fan them; on a dot a few pixels
+    // across, a lean of up to 6 degrees moves no corner by a pixel.
+    return DrawRotatedDirect(texture, src, q, a0.color, 0.1f);
 }
 
 void Painter::FlushRenderer() {

@@ -38,6 +38,14 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [k, t] : _targets->byTarget) SDL_DestroyTexture(t.texture);
 }
 
+void SceneRenderer::SetDirectShapes(bool on) {
+    _painter->SetDirectShapes(on);
+}
+
+void SceneRenderer::SetRotatedCopies(bool on) {
+    _painter->SetRotatedCopies(on);
+}
+
 void SceneRenderer::OutputSize(RenderBackend& backend, int& width, int& height) {
     SDL_RenderGetLogicalSize(backend.Renderer(), &width, &height);
     if (width <= 0 || height <= 0) {
@@ -72,6 +80,8 @@ void SceneRenderer::Render() {
         if (!c->TargetTexture()) DrawCamera(*c, w, h, true);
     DrawOverlays();
     _stats.drawCalls = _painter->DrawCalls();
+    _stats.shapesDirect = _painter->ShapesDirect();
+    _stats.rotatedDirect = _painter->RotatedDirect();
     _painter->EndFrame();
     _stats.textures = _painter->TextureCount();
     _painter->SetDirectTarget(nullptr);

@@ -23,6 +23,8 @@ struct RenderStats {
     int spritesDrawn = 0;
     int spritesCulled = 0;
     std::size_t textures = 0;  // renderer-side textures and surfaces held
+    int shapesDirect = 0;      // boxes and fills blended straight onto the off-screen surface
+    int rotatedDirect = 0;     // rotated pictures blitted from their copies per degree
 };
 
 class SceneRenderer {
@@ -36,6 +38,12 @@ public:
     // Draws one camera into its target texture now (captures); false without a target.
     bool RenderCamera(Camera& camera);
     RenderBackend& Backend() { return _backend; }
+    // Headless, boxes and fills are blended straight onto the off-screen surface (on by
+    // default); off, they take SDL's renderer as they used to, for the same pixels at its cost.
+    void SetDirectShapes(bool on);
+    // Headless, rotated pictures are blitted from copies per whole degree of turn (on by
+    // default); off, SDL's renderer rotates them on every draw.
+    void SetRotatedCopies(bool on);
     RenderStats Stats() const { return _stats; }
     // The game's view of the output size: the window's logical size, else the output's.
     static void OutputSize(RenderBackend& backend, int& width, int& height);

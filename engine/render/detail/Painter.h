@@ -44,10 +44,23 @@ public:
     // an image scaled or faded anew every frame keeps going through the renderer rather than
     // making a direct copy a frame.
     void SetDirectTarget(SDL_Surface* surface) { _direct = surface; }
+    // With a direct target, plain and rounded boxes (UI panels, buttons, the dim backdrop) are
+    // blended straight onto it with the renderer's own arithmetic, so they come out pixel for
+    // pixel as the renderer draws them, at a fraction of its cost. Off, they go through the
+    // renderer, which draws the same frame the slow way (kept to compare the two).
+    void SetDirectShapes(bool on) { _directShapes = on; }
+    bool DirectShapes() const { return _directShapes; }
+    // With a direct target, rotated images (the cars on their roads) are blitted from copies
+    // made per whole degree of turn, size and tint, instead of SDL rotating the picture anew on
+    // every draw. A copy may stand up to half a degree and half a pixel off the exact turn and
+    // place; off, they go through the renderer.
+    void SetRotatedCopies(bool on) { _rotatedCopies = on; }
+    int RotatedDirect() const { return _rotatedDirect; }
     void BeginFrame(int screenWidth, int screenHeight);
     void EndFrame();
     std::int64_t Frame() const { return _frame; }
     int DrawCalls() const { return _drawCalls; }
+    int ShapesDirect() const { return _shapesDirect; }
     // Renderer-side textures and surfaces held now.
     std::size_t TextureCount() const;
 
@@ -104,7 +117,30 @@ private:
     // Through the atlas on hardware renderers when the image is small enough.
     Placed Atlased(const Texture& texture);
     SDL_Texture* ScaledVariant(const Texture& texture, const SDL_Rect& src, int w, int h);
+    // A rounded box's coverage, white with the coverage as alpha, kept as a surface (the direct
+    // road blits its corners) and uploaded on the renderer's road.
+    Cached* RoundedMaskEntry(int w, int h, int radius);
     SDL_Texture* RoundedMask(int w, int h, int radius);
+    // Boxes onto the direct target (PainterShapes.cpp); false when only the renderer can draw
+    // the box as it would (a size it would stretch, a flip, no direct target).
+    bool FillDirect(const Quad& quad, Color color);
+    bool RoundedDirect(const Quad& quad, int width, int height, int radius, Color color);
+    // A rotated image onto the direct target from its copy at the nearest whole degree
+    // (PainterRotated.cpp); false when the quad is mirrored, or skewed by more than `skew` (the
+    // sine of the angle its sides stray from square), or there is no target.
+    void TrianglesThroughRenderer(const Texture* texture, std::span<const DrawVertex> vertices);
+    // Six vertices that make one quad over the whole texture in one colour, drawn as a turned
+    // picture; false (nothing drawn) otherwise.
+    bool QuadOfTriangles(const Texture& texture, std::span<const DrawVertex> six);
+    // A copy still made from this texture as it stands (same owner, no edit since).
+    static bool SameOwnerAndEdits(const Upload& copy, const Texture& texture);
+    bool DrawRotatedDirect(const Texture& texture, const SDL_Rect& src, const Quad& quad, Color color,
+                           float skew = 0.01f);
+    SDL_Surface* RotatedVariant(const Texture& texture, const SDL_Rect& src, int w, int h, int step,
+                                std::uint32_t tint);
+    // Whether our blend of a corner's coverage gives what SDL's blitter gives, tried once.
+    bool CornerArithmeticMatches();
+    enum class CornerArithmetic { Unchecked, Own, Blitter };
     SDL_Texture* White();
     void Blit(SDL_Texture* texture, const SDL_Rect* src, const Quad& quad, Color color);
     // True when the draw went straight onto the direct target.
@@ -130,11 +166,20 @@ private:
     int _screenHeight = 0;
     std::int64_t _frame = 0;
     int _drawCalls = 0;
+    int _shapesDirect = 0;
     std::unordered_map<const Texture*, Upload> _uploads;
     std::map<VariantKey, Upload> _variants;
     std::map<DirectKey, Upload> _directVariants;
+    // A direct key with the turn in whole degrees.
+    using RotatedKey =
+        std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int, std::uint32_t, int>;
+    std::map<RotatedKey, Upload> _rotatedVariants;
     std::map<DirectKey, std::int64_t> _variantsSeen;  // the last frame each was asked for
     SDL_Surface* _direct = nullptr;
+    bool _directShapes = true;
+    bool _rotatedCopies = true;
+    int _rotatedDirect = 0;
+    CornerArithmetic _cornerArithmetic = CornerArithmetic::Unchecked;
     std::unique_ptr<TextureAtlas> _atlas;  // hardware renderers only
     std::unordered_map<const Texture*, Upload> _atlased;
     bool _rendererPending = true;  // renderer commands queued since the last flush

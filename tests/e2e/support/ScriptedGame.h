@@ -93,6 +93,9 @@ protected:
         return backend->SavePng(path) ? path : std::filesystem::path();
     }
 
+    // The running game's shell (null outside Run).
+    engine::Application* App() { return _app; }
+
     template <typename T>
     static T* Find() {
         return engine::Engine::Current()->Scenes().FindFirstActiveOfType<T>();
