@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 namespace {
 

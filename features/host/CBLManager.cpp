@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/ShowTips.h"
+#include "game/economy/bars/ShowTips.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/XPrefstore.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "features/ranking/HostUserInfo.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/XPrefstore.h"
 

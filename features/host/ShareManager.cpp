@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
 #include "features/host/ShowRecPre.h"
-#include "game/economy/Common.h"
+#include "game/economy/common/Common.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
 

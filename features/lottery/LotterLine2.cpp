@@ -1,6 +1,6 @@
 #include "features/lottery/LotterLine2.h"
 
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 namespace features {
 

@@ -3,7 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Random.h"
 #include "features/lottery/LotteryPrize.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 namespace features {
 

@@ -5,9 +5,9 @@
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPrize.h"
 #include "framework/core/data/BigInteger.h"
-#include "game/economy/GameInitController.h"
-#include "game/economy/MyNumericConversion.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/firstrun/GameInitController.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

@@ -16,7 +16,7 @@
 #include "framework/core/bases/MBWithLog.h"
 #include "game/app/managers/MData.h"
 #include "game/app/pool/ObjectTemplate.h"
-#include "game/economy/CoinEffect.h"
+#include "game/economy/bars/CoinEffect.h"
 
 namespace features {
 

@@ -14,8 +14,8 @@
 #include "features/lottery/LotteryPanel.h"
 #include "features/lottery/LotteryTemplates.h"
 #include "features/lottery/LotteryWidgets.h"
-#include "game/economy/CoinEffect.h"
-#include "game/economy/FlyControl.h"
+#include "game/economy/bars/CoinEffect.h"
+#include "game/economy/bars/FlyControl.h"
 
 namespace features {
 

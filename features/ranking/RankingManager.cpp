@@ -10,7 +10,7 @@
 #include "features/ranking/HostUserInfo.h"
 #include "features/ranking/SingleRank.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/sound/SoundManager.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CCity.h"
 #include "game/world/components/CRegion.h"

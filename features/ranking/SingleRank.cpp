@@ -1,6 +1,6 @@
 #include "features/ranking/SingleRank.h"
 
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 #include "services/image/ImageLoadMgr.h"
 
 namespace features {

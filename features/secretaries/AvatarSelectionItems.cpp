@@ -1,8 +1,8 @@
 #include "features/secretaries/AvatarSelectionItems.h"
 
 #include "features/secretaries/SlideCanCoverScrollView.h"
-#include "game/economy/Common.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/common/Common.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

@@ -14,9 +14,9 @@
 #include "features/common/RewardedVideo.h"
 #include "features/secretaries/SecretaryOfflineBonus.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/Common.h"
-#include "game/economy/MyNumericConversion.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/common/Common.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

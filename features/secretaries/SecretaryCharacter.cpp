@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "features/secretaries/SecretaryFigures.h"
-#include "game/economy/AddMoneyController.h"
-#include "game/economy/Common.h"
+#include "game/economy/common/Common.h"
+#include "game/economy/income/AddMoneyController.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

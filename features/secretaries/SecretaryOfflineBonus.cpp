@@ -1,6 +1,6 @@
 #include "features/secretaries/SecretaryOfflineBonus.h"
 
-#include "game/offline/OfflineManager.h"
+#include "game/economy/offline/OfflineManager.h"
 
 namespace features {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Toast.h"
 #include "features/common/RewardedVideo.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/Common.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/common/Common.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

@@ -9,11 +9,11 @@
 #include "engine/ui/Toast.h"
 #include "features/signin/SignInKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/Common.h"
-#include "game/economy/RewardedVideo.h"
-#include "game/economy/ShowTips.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/bars/ShowTips.h"
+#include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
+#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

@@ -15,11 +15,11 @@
 #include "features/wheel/ProbabilityControl.h"
 #include "features/wheel/TurntableRewards.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/CoinEffect.h"
-#include "game/economy/MyNumericConversion.h"
-#include "game/economy/RewardedVideo.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/bars/CoinEffect.h"
+#include "game/economy/common/RewardedVideo.h"
+#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
+#include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {

@@ -7,7 +7,7 @@
 #include "framework/core/routines/CorCol.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/MyCarController.h"
+#include "game/economy/income/MyCarController.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CContinent.h"
 #include "game/world/components/CMergeable.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/app/core/AppLoader.h"
-#include "game/economy/LoadingControl.h"
-#include "game/economy/SaveNotice.h"
+#include "game/economy/firstrun/LoadingControl.h"
+#include "game/economy/save/SaveNotice.h"
 
 namespace scenes {
 

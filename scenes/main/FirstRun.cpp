@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/economy/UI_DowShow.h"
-#include "scenes/main/FirstRunChat.h"
+#include "game/economy/bars/UI_DowShow.h"
+#include "game/economy/firstrun/FirstRunChat.h"
 #include "scenes/main/Tutorial.h"
 
 namespace scenes {

@@ -10,8 +10,8 @@
 #include "e2e/support/ScriptedGame.h"
 #include "engine/core/Time.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 namespace {
 

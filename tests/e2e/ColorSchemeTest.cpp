@@ -17,7 +17,7 @@
 #include "game/app/configs/ColorSchemesConfig.h"
 #include "game/app/managers/ColorSchemeChoice.h"
 #include "game/app/managers/MColorSchemes.h"
-#include "game/camera/MCamera.h"
+#include "game/world/camera/MCamera.h"
 #include "game/world/components/CArea.h"
 #include "scenes/Scenes.h"
 

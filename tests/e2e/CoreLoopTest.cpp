@@ -25,8 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHitTest.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/UI_DowShow.h"
+#include "game/economy/bars/UI_DowShow.h"
+#include "game/economy/income/ClickAddMoneyController.h"
 #include "scenes/Scenes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
 #include "features/ranking/RankingManager.h"
-#include "game/offline/OfflinePanel.h"
+#include "game/economy/offline/OfflinePanel.h"
 #include "tests/e2e/HeadlessGame.h"
 
 namespace {

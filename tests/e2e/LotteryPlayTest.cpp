@@ -21,7 +21,7 @@
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPanel.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/AddMoneyController.h"
+#include "game/economy/income/AddMoneyController.h"
 #include "game/world/systems/ESCarBehaviour.h"
 #include "scenes/Scenes.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/managers/MData.h"
-#include "game/offline/OfflinePanel.h"
+#include "game/economy/offline/OfflinePanel.h"
 #include "tests/e2e/HeadlessGame.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
 #include "features/wheel/TurntablePanel.h"
-#include "scenes/main/OpenPanels.h"
+#include "game/ui/panels/OpenPanels.h"
 #include "tests/e2e/HeadlessGame.h"
 
 namespace {

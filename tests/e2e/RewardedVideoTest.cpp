@@ -9,7 +9,7 @@
 #include "e2e/support/ScriptedGame.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/managers/MData.h"
-#include "game/offline/RewardPanel.h"
+#include "game/economy/offline/RewardPanel.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/ui/Toast.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/core/AppLoader.h"
-#include "game/economy/LoadingControl.h"
-#include "game/economy/SaveNotice.h"
+#include "game/economy/firstrun/LoadingControl.h"
+#include "game/economy/save/SaveNotice.h"
 #include "scenes/Scenes.h"
 #include "support/SaveFiles.h"
 

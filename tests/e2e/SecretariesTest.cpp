@@ -23,9 +23,9 @@
 #include "features/signin/SignInPanel.h"
 #include "features/wheel/TurntablePanel.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/AddMoneyController.h"
-#include "game/economy/MyNumericConversion.h"
-#include "game/offline/OfflineManager.h"
+#include "game/economy/income/AddMoneyController.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
+#include "game/economy/offline/OfflineManager.h"
 #include "scenes/Scenes.h"
 
 namespace {

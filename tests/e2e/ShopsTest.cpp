@@ -17,12 +17,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/managers/MData.h"
-#include "game/offline/OfflinePanel.h"
-#include "game/offline/RewardPanel.h"
-#include "game/shops/EarningsSecondPanel.h"
-#include "game/shops/RecruitmentPanel.h"
-#include "game/shops/TasksPanel.h"
-#include "game/shops/UpgradeInfoPanel.h"
+#include "game/economy/offline/OfflinePanel.h"
+#include "game/economy/offline/RewardPanel.h"
+#include "game/economy/shops/EarningsSecondPanel.h"
+#include "game/economy/shops/RecruitmentPanel.h"
+#include "game/economy/shops/TasksPanel.h"
+#include "game/economy/shops/UpgradeInfoPanel.h"
 #include "scenes/Scenes.h"
 
 namespace {

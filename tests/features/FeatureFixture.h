@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Toast.h"
-#include "game/economy/AddMoneyController.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/economy/income/AddMoneyController.h"
 #include "platform/ads/AdPlugin.h"
 #include "services/psdk/PSDK.h"
 

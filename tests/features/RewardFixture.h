@@ -5,9 +5,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/CoinsManager.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/income/CoinsManager.h"
 #include "platform/ads/AdPlugin.h"
 #include "services/psdk/PSDK.h"
 

@@ -16,8 +16,8 @@
 #include "framework/core/network/MNetwork.h"
 #include "framework/ecs/EcsWorld.h"
 #include "framework/ui/UIManager.h"
-#include "game/analytics/MAnalytics.h"
-#include "game/analytics/Placeholders.h"
+#include "game/app/analytics/MAnalytics.h"
+#include "game/app/analytics/Placeholders.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/core/AppLoader.h"
 #include "game/app/managers/MColorSchemes.h"
@@ -27,9 +27,9 @@
 #include "game/app/managers/MPool.h"
 #include "game/app/managers/MSound.h"
 #include "game/app/managers/MVibrations.h"
-#include "game/economy/AddMoneyController.h"
-#include "game/economy/ClickAddMoneyController.h"
-#include "game/economy/SoundManager.h"
+#include "game/economy/income/AddMoneyController.h"
+#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/sound/SoundManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/rx/AddTo.h"
-#include "game/Events.h"
+#include "game/app/events/Events.h"
 #include "game/app/managers/ColorSchemeChoice.h"
 #include "game/app/managers/MData.h"
 #include "game/world/MWorld.h"

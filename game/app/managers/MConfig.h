@@ -7,7 +7,7 @@
 #include "game/app/configs/CoreConfig.h"
 #include "game/app/configs/DevConfig.h"
 #include "game/app/configs/LevelsConfig.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
+#include "game/app/curves/CurvesConfig.h"
 
 namespace tarnwick {
 

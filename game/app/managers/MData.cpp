@@ -3,8 +3,8 @@
 #include "framework/core/data/BigInteger.h"
 #include "game/app/configs/CoreConfig.h"
 #include "game/app/managers/MConfig.h"
-#include "game/economy/Common.h"
-#include "game/economy/PriceCurve.h"
+#include "game/economy/bars/PriceCurve.h"
+#include "game/economy/common/Common.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/Events.h"
+#include "game/app/events/Events.h"
 #include "game/kit/KitStreams.h"
 #include "game/kit/combat/CTargeting.h"
 

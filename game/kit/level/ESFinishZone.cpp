@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Events.h"
+#include "game/app/events/Events.h"
 #include "game/kit/KitEffects.h"
 #include "game/kit/KitStreams.h"
 #include "game/kit/character/CharacterData.h"

@@ -6,11 +6,11 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rx/Disposable.h"
+#include "game/app/curves/Curves.h"
 #include "game/app/pool/Pool.h"
 #include "game/kit/KitStreams.h"
 #include "game/kit/character/CharacterData.h"
 #include "game/kit/level/PlayerLookup.h"
-#include "game/utilities/animation_curves/Curves.h"
 #include "game/world/MWorld.h"
 
 namespace tarnwick {

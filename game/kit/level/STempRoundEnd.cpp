@@ -1,7 +1,7 @@
 #include "game/kit/level/STempRoundEnd.h"
 
 #include "engine/input/Input.h"
-#include "game/Events.h"
+#include "game/app/events/Events.h"
 #include "game/kit/KitStreams.h"
 
 namespace tarnwick {

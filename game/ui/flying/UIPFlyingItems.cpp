@@ -8,8 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/curves/Curves.h"
 #include "game/ui/motion/Easing.h"
-#include "game/utilities/animation_curves/Curves.h"
 
 namespace tarnwick::ui {
 

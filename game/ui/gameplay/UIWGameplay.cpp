@@ -5,7 +5,7 @@
 #include "game/app/configs/CoreConfig.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/ui/gameplay/GameplayPrices.h"
 #include "game/world/MWorld.h"
 #include "game/world/components/CArea.h"

@@ -1,7 +1,7 @@
 #include "game/ui/motion/Easing.h"
 
 #include "engine/math/curves/AnimationCurve.h"
-#include "game/utilities/animation_curves/Curves.h"
+#include "game/app/curves/Curves.h"
 
 namespace tarnwick::ui {
 

@@ -2,7 +2,7 @@
 // The named curves as the routines take them. A curve the asset lacks (already logged by
 // `Curves`) leaves the motion linear instead of stopping it.
 #include "framework/core/routines/CorCol.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
+#include "game/app/curves/CurvesConfig.h"
 
 namespace engine {
 class AnimationCurve;

@@ -13,13 +13,13 @@
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MPool.h"
 #include "game/app/pool/Pool.h"
-#include "game/economy/MyCarController.h"
-#include "game/utilities/UtilityCalculations.h"
+#include "game/economy/income/MyCarController.h"
 #include "game/world/MWorld.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CCity.h"
 #include "game/world/components/CIncomeText.h"
 #include "game/world/components/CMergeable.h"
+#include "game/world/utilities/UtilityCalculations.h"
 
 namespace tarnwick {
 

@@ -4,9 +4,9 @@
 
 #include "engine/rx/Disposable.h"
 #include "framework/core/routines/CorCol.h"
+#include "game/app/curves/Curves.h"
 #include "game/app/managers/MPool.h"
-#include "game/economy/MyNumericConversion.h"
-#include "game/utilities/animation_curves/Curves.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/world/components/CIncomeText.h"
 
 namespace tarnwick {

@@ -9,8 +9,8 @@
 #include "engine/rx/Disposable.h"
 #include "framework/core/managers/ManagersContainer.h"
 #include "framework/core/routines/CorCol.h"
-#include "game/camera/MCamera.h"
-#include "game/utilities/animation_curves/Curves.h"
+#include "game/app/curves/Curves.h"
+#include "game/world/camera/MCamera.h"
 
 namespace tarnwick {
 

@@ -7,7 +7,7 @@
 #include "features/host/CBLManager.h"
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
-#include "game/economy/Common.h"
+#include "game/economy/common/Common.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "LotteryFixture.h"
 #include "features/lottery/LotteryErasure.h"
 #include "features/lottery/LotteryPrize.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 using features::LotteryCard;
 using features::LotteryErasure;

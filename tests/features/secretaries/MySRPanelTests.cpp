@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "features/secretaries/SecretaryOfflineBonus.h"
 #include "features/secretaries/SecretaryPanelFixture.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 
 namespace features_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "features/RewardFixture.h"
 #include "features/signin/OneDayItems.h"
 #include "features/signin/SignInKeys.h"
-#include "game/economy/Common.h"
+#include "game/economy/common/Common.h"
 
 namespace {
 

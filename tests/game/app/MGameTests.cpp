@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/managers/Operations.h"
-#include "game/Events.h"
 #include "game/GameFixture.h"
 #include "game/app/core/AppParameters.h"
 #include "game/app/core/GameplayWindow.h"
+#include "game/app/events/Events.h"
 #include "game/app/managers/MData.h"
 #include "game/app/operations/AppOperations.h"
 #include "game/world/MWorld.h"

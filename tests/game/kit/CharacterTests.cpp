@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Events.h"
+#include "game/app/events/Events.h"
 #include "game/kit/KitFixture.h"
 #include "game/kit/character/CCharacterFace.h"
 #include "game/kit/character/CCharacterRagdoll.h"

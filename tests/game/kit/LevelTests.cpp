@@ -7,7 +7,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/Events.h"
+#include "game/app/curves/Curves.h"
+#include "game/app/events/Events.h"
 #include "game/app/pool/Pool.h"
 #include "game/kit/KitFixture.h"
 #include "game/kit/character/CharacterData.h"
@@ -15,7 +16,6 @@
 #include "game/kit/level/ESFinishZone.h"
 #include "game/kit/level/ESPickUpItem.h"
 #include "game/kit/level/STempRoundEnd.h"
-#include "game/utilities/animation_curves/Curves.h"
 
 namespace {
 

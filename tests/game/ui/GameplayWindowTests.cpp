@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/app/configs/CoreConfig.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/ui/gameplay/GameplayPrices.h"
 #include "game/ui/gameplay/UIWGameplay.h"
 #include "game/ui/hud/UIElementJoystick.h"

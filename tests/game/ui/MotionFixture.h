@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/GameFixture.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
+#include "game/app/curves/CurvesConfig.h"
 #include "support/EngineFixture.h"
 
 namespace motion_test {

@@ -15,6 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/UITestFixture.h"
 #include "game/GameFixture.h"
+#include "game/app/curves/CurvesConfig.h"
 #include "game/ui/MotionTemplates.h"
 #include "game/ui/flying/UIPFlyingItems.h"
 #include "game/ui/gestures/UIElementTutor8.h"
@@ -22,7 +23,6 @@
 #include "game/ui/gestures/UIElementTutorHoldTo.h"
 #include "game/ui/gestures/UIElementTutorSwipeTo.h"
 #include "game/ui/pointers/UIPOffScreenObjectPointers.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
 
 namespace {
 

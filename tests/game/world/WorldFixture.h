@@ -10,7 +10,7 @@
 #include "game/app/managers/MData.h"
 #include "game/app/managers/MPool.h"
 #include "game/app/pool/ObjectPool.h"
-#include "game/economy/MyCarController.h"
+#include "game/economy/income/MyCarController.h"
 #include "game/world/FleetTemplates.h"
 #include "game/world/MWorld.h"
 #include "game/world/WorldCurves.h"

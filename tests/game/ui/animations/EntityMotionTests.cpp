@@ -5,8 +5,8 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/UITestFixture.h"
 #include "game/GameFixture.h"
+#include "game/app/curves/CurvesConfig.h"
 #include "game/ui/animations/StandardMotion.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "framework/ui/UITestFixture.h"
 #include "game/GameFixture.h"
+#include "game/app/curves/CurvesConfig.h"
 #include "game/ui/flying/ItemRanges.h"
 #include "game/ui/flying/UIPFlyingItems.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/UITestFixture.h"
 #include "game/GameFixture.h"
+#include "game/app/curves/CurvesConfig.h"
 #include "game/ui/transitions/UITCrossFade.h"
 #include "game/ui/transitions/UITImageWithEmptyCenter.h"
 #include "game/ui/transitions/UITTransitionEffect.h"
-#include "game/utilities/animation_curves/CurvesConfig.h"
 
 namespace {
 

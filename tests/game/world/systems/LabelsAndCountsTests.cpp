@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/pool/Pool.h"
-#include "game/economy/MyNumericConversion.h"
+#include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/world/WorldFixture.h"
 #include "game/world/components/CIncomeText.h"
 #include "game/world/systems/ESCityView.h"

@@ -1,0 +1,76 @@
+#include "features/debug/DebugToolsView.h"
+
+#include "engine/app/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "features/debug/CarStatsDebugView.h"
+#include "features/debug/SdkTestPanel.h"
+#include "game/app/managers/MData.h"
+#include "game/ui/hud/EntryColumn.h"
+#include "game/ui/panels/PanelFrame.h"
+#include "services/psdk/PSDK.h"
+
+namespace scenes {
+
+bool DebugToolsEnabled() {
+#ifndef NDEBUG
+    return true;
+#else
+    return engine::Settings::Get("dev.tools", "0") == "1";
+#endif
+}
+
+void BuildDebugTools(const std::filesystem::path& assetDir) {
+    if (!DebugToolsEnabled()) return;
+    PanelFrame frame = MakePanelFrame("DebugTools", "调试工具", {660, 760});
+    engine::SceneObject* holder = engine::SceneObject::Create("DebugTools");
+    holder->SetActive(false);
+    auto* stats = holder->AddComponent<features::CarStatsDebugView>();
+    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
+    stats->mData = scenes.FindFirstActiveOfType<tarnwick::MData>();
+    stats->ShowTips = MakeLabel(frame.card, "Counts", {0, 170}, {600, 150}, 24, look::Text(), "");
+    stats->ShowTips->SetWrap(true);
+    stats->ShowTips2 = MakeLabel(frame.card, "Income", {0, -20}, {600, 200}, 24, look::Text(), "");
+    stats->ShowTips2->SetWrap(true);
+    stats->SetMyValue =
+        MakeTextButton(frame.card, "AddMoney", {-200, -290}, {180, 76}, look::Accent(), "加钱");
+    engine::Button* show =
+        MakeTextButton(frame.card, "Count", {0, -290}, {180, 76}, look::Green(), "统计车辆");
+    auto* sdk = holder->AddComponent<features::SdkTestPanel>();
+    if (orvik::PSDK* psdk = orvik::PSDK::Instance()) {
+        sdk->appid = psdk->GetAppId();
+        sdk->version = psdk->GetGameVersion();
+    }
+    engine::Button* sdkButton =
+        MakeTextButton(frame.card, "Sdk", {200, -290}, {180, 76}, look::Text(), "SDK测试");
+    engine::Ref<engine::SceneObject> ref(holder);
+    show->OnClick().AddListener(
+        [ref] {
+            if (engine::SceneObject* h = ref.Get())
+                if (auto* v = h->GetComponent<features::CarStatsDebugView>()) v->Show();
+        },
+        holder);
+    sdkButton->OnClick().AddListener(
+        [ref] {
+            if (engine::SceneObject* h = ref.Get())
+                if (auto* p = h->GetComponent<features::SdkTestPanel>()) p->test2();
+        },
+        holder);
+    engine::Ref<engine::CanvasGroup> group(frame.group);
+    auto setShown = [group](bool shown) {
+        if (engine::CanvasGroup* g = group.Get()) {
+            g->SetAlpha(shown ? 1 : 0);
+            g->SetInteractable(shown);
+            g->SetBlocksRaycasts(shown);
+        }
+    };
+    frame.close->OnClick().AddListener([setShown] { setShown(false); }, holder);
+    AddEntryButton("DebugEntry", "调试", (assetDir / "icons" / "entry_tools.svg").string(),
+                   [setShown] { setShown(true); });
+    holder->SetActive(true);
+}
+
+}  // namespace scenes

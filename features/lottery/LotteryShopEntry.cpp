@@ -1,0 +1,21 @@
+#include "features/lottery/LotteryShopEntry.h"
+
+#include "engine/core/Ref.h"
+#include "features/lottery/LotteryPanel.h"
+#include "features/lottery/LotteryShop.h"
+#include "game/economy/sound/SoundManager.h"
+#include "game/ui/hud/EntryColumn.h"
+
+namespace scenes {
+
+void BuildLotteryShop(const std::filesystem::path& assetDir) {
+    engine::Ref<features::LotteryPanel> shop(features::BuildLotteryShop(assetDir));
+    AddEntryButton("LotteryEntry", "刮刮乐", (assetDir / "lottery" / "lottery_icon.svg").string(), [shop] {
+        features::LotteryPanel* panel = shop.Get();
+        if (!panel) return;
+        panel->PlaySound(tarnwick::SoundManager::Click);
+        panel->OpenOrHideMyPanel(true);
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,21 @@
+#include "game/world/camera/HomeProvince.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/economy/common/Common.h"
+#include "services/storage/Prefstore.h"
+
+namespace tarnwick {
+
+int HomeProvince::Stored() {
+    const int stored = orvik::Prefstore::GetInt(Common::MyAreaCode, Default);
+    const int home = Clamp(stored);
+    if (home != stored)
+        engine::Log::Warning("The stored home province " + std::to_string(stored) +
+                             " is not a province of the table; province " + std::to_string(Default) +
+                             " is used");
+    return home;
+}
+
+}  // namespace tarnwick
