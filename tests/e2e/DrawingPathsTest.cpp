@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "features/signin/SignInPanel.h"
 #include "game/app/managers/MData.h"
-#include "game/shops/EarningsSecondPanel.h"
+#include "game/economy/shops/EarningsSecondPanel.h"
 
 namespace {
 
