@@ -13,7 +13,14 @@
 #include "game/ui/panels/PanelFrame.h"
 #include "services/psdk/PSDK.h"
 
-namespace scenes {
+namespace features {
+
+namespace look = tarnwick::look;
+using tarnwick::AddEntryButton;
+using tarnwick::MakeLabel;
+using tarnwick::MakePanelFrame;
+using tarnwick::MakeTextButton;
+using tarnwick::PanelFrame;
 
 bool DebugToolsEnabled() {
 #ifndef NDEBUG
@@ -73,4 +80,4 @@ void BuildDebugTools(const std::filesystem::path& assetDir) {
     holder->SetActive(true);
 }
 
-}  // namespace scenes
+}  // namespace features

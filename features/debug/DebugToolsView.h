@@ -4,9 +4,9 @@
 // deployment setting "dev.tools" is "1"; a player's release build never shows them.
 #include <filesystem>
 
-namespace scenes {
+namespace features {
 
 bool DebugToolsEnabled();
 void BuildDebugTools(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

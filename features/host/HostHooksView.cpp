@@ -23,7 +23,16 @@
 #include "game/ui/panels/OpenPanels.h"
 #include "game/ui/panels/PanelFrame.h"
 
-namespace scenes {
+namespace features {
+
+namespace look = tarnwick::look;
+using tarnwick::AddEntryButton;
+using tarnwick::AnyPanelOpen;
+using tarnwick::kDesignWidth;
+using tarnwick::MakeLabel;
+using tarnwick::MakePanelFrame;
+using tarnwick::MakeTextButton;
+using tarnwick::PanelFrame;
 
 namespace {
 // A card over a dimmed screen that lives until it is answered; the prompts are made one per
@@ -164,4 +173,4 @@ void BuildHostHooks(const std::filesystem::path& assetDir) {
     BuildRecording(assetDir);
 }
 
-}  // namespace scenes
+}  // namespace features

@@ -3,8 +3,8 @@
 // one-time reward, and screen recording with its share prompt.
 #include <filesystem>
 
-namespace scenes {
+namespace features {
 
 void BuildHostHooks(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

@@ -6,9 +6,11 @@
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
 
-namespace scenes {
+namespace features {
 
-void BuildLotteryShop(const std::filesystem::path& assetDir) {
+using tarnwick::AddEntryButton;
+
+void BuildLotteryShopEntry(const std::filesystem::path& assetDir) {
     engine::Ref<features::LotteryPanel> shop(features::BuildLotteryShop(assetDir));
     AddEntryButton("LotteryEntry", "刮刮乐", (assetDir / "lottery" / "lottery_icon.svg").string(), [shop] {
         features::LotteryPanel* panel = shop.Get();
@@ -18,4 +20,4 @@ void BuildLotteryShop(const std::filesystem::path& assetDir) {
     });
 }
 
-}  // namespace scenes
+}  // namespace features

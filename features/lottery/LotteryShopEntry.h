@@ -2,8 +2,8 @@
 // The scratch-card shop in the main scene, opened from its round entry button.
 #include <filesystem>
 
-namespace scenes {
+namespace features {
 
-void BuildLotteryShop(const std::filesystem::path& assetDir);
+void BuildLotteryShopEntry(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

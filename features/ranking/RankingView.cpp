@@ -20,7 +20,14 @@
 #include "game/world/components/CRegion.h"
 #include "services/image/ImageLoadMgr.h"
 
-namespace scenes {
+namespace features {
+
+namespace look = tarnwick::look;
+using tarnwick::AddEntryButton;
+using tarnwick::MakeLabel;
+using tarnwick::MakePanelFrame;
+using tarnwick::MakePicture;
+using tarnwick::PanelFrame;
 
 namespace {
 constexpr engine::Vector2 kCard{660, 1060};
@@ -188,4 +195,4 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     return manager;
 }
 
-}  // namespace scenes
+}  // namespace features

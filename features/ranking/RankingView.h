@@ -5,8 +5,8 @@
 
 #include "features/ranking/RankingManager.h"
 
-namespace scenes {
+namespace features {
 
 features::RankingManager* BuildRanking(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

@@ -16,7 +16,9 @@
 #include "features/wheel/TurntablePanel.h"
 #include "game/ui/hud/EntryColumn.h"
 
-namespace scenes {
+namespace features {
+
+using tarnwick::AddEntryButton;
 
 namespace {
 // Links the sign-in's and the wheel's free secretaries to the panel on the first frame, once the
@@ -81,4 +83,4 @@ void BuildSecretaryFeatures(const std::filesystem::path& assetDir) {
     showOff->OpenHTSYBtn = open;
 }
 
-}  // namespace scenes
+}  // namespace features

@@ -4,8 +4,8 @@
 // wheel on the scene's first frame.
 #include <filesystem>
 
-namespace scenes {
+namespace features {
 
 void BuildSecretaryFeatures(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

@@ -4,10 +4,10 @@
 
 #include "features/signin/SignInPanel.h"
 
-namespace scenes {
+namespace features {
 
 // Builds the hidden panel; the links to the secretaries, the assets and the gift stay empty
 // until those panels exist.
 features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

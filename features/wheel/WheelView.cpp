@@ -18,7 +18,15 @@
 #include "game/ui/hud/EntryColumn.h"
 #include "game/ui/panels/PanelFrame.h"
 
-namespace scenes {
+namespace features {
+
+namespace look = tarnwick::look;
+using tarnwick::AddEntryButton;
+using tarnwick::MakeLabel;
+using tarnwick::MakePanelFrame;
+using tarnwick::MakePicture;
+using tarnwick::MakeTextButton;
+using tarnwick::PanelFrame;
 
 namespace {
 constexpr engine::Vector2 kCard{660, 900};
@@ -136,4 +144,4 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
     return panel;
 }
 
-}  // namespace scenes
+}  // namespace features

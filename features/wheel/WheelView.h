@@ -4,10 +4,10 @@
 
 #include "features/wheel/TurntablePanel.h"
 
-namespace scenes {
+namespace features {
 
 // Builds the hidden panel; the links to the gift and the secretaries stay empty until those
 // panels exist.
 features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace features

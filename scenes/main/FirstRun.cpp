@@ -16,7 +16,7 @@ engine::Ref<engine::SceneObject> ObjectOf(const engine::Ref<engine::Button>& but
 }  // namespace
 
 void BuildFirstRun() {
-    BuildFirstRunChat();
+    tarnwick::BuildFirstRunChat();
     // The finger points at the bottom bar's purchases, built before.
     TutorButtons buttons;
     if (auto* bar = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::UI_DowShow>()) {

@@ -141,7 +141,7 @@ void BuildScreenUI(const std::filesystem::path& configDir) {
     if (!settings.UiConfig) return;  // logged by the loader
     // The manager's windows and panels (the tutorial's finger among them) draw over the bars and
     // the entries, and under every modal panel.
-    engine::SceneObject* canvas = engine::CreateCanvas("UI", kTutorialLayerOrder);
+    engine::SceneObject* canvas = engine::CreateCanvas("UI", tarnwick::kTutorialLayerOrder);
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<quillon::UIManager>(settings);
 }
@@ -155,18 +155,18 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     tarnwick::SceneLook* look = BuildSceneLook(configDir);
     BuildManagers(configDir, look);
     BuildMoneyLayer(assetDir);
-    BuildShops(assetDir);
+    tarnwick::BuildShops(assetDir);
     BuildWorld(assetDir, look);
-    BuildBars(assetDir);
-    BuildBoostButtons(assetDir);
+    tarnwick::BuildBars(assetDir);
+    tarnwick::BuildBoostButtons(assetDir);
     BuildFirstRun();
-    BuildSignIn(assetDir);
-    BuildWheel(assetDir);
-    BuildSecretaryFeatures(assetDir);
-    BuildRanking(assetDir);
-    BuildHostHooks(assetDir);
-    BuildDebugTools(assetDir);
-    BuildLotteryShop(assetDir);
+    features::BuildSignIn(assetDir);
+    features::BuildWheel(assetDir);
+    features::BuildSecretaryFeatures(assetDir);
+    features::BuildRanking(assetDir);
+    features::BuildHostHooks(assetDir);
+    features::BuildDebugTools(assetDir);
+    features::BuildLotteryShopEntry(assetDir);
     BuildBoot();
 }
 

@@ -58,14 +58,14 @@ TEST_F(RecordingPromptTest, WhereTheHostRecordsTheCardWaitsForTheOpenPanelAndDim
         [&] {
             // The recording stops itself past a minute, with the wheel still open.
             if (Find<ShareManager>()->Recing) return false;
-            openBeforePrompt = scenes::AnyPanelOpen();
+            openBeforePrompt = tarnwick::AnyPanelOpen();
             return ++closedFrames > 60;  // three seconds with the panel open
         },
         [&] { return TapIfReachable(wheelClose()); },
         [&] {
             auto* prompt = Find<ShowRecPre>();
             if (!prompt) return false;
-            dimmed = scenes::AnyPanelOpen();
+            dimmed = tarnwick::AnyPanelOpen();
             entriesCovered = !Reachable(FindButton("UpgradeEntry")) && Reachable(prompt->DontShareBtns.Get());
             return true;
         },

@@ -29,7 +29,7 @@
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/MainScreenLayout.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace {
 using engine::Color;
@@ -360,4 +360,4 @@ void BuildBars(const std::filesystem::path& assetDir) {
         init->MainUICG = mainGroup;
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

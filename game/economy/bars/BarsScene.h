@@ -4,8 +4,8 @@
 // banners and coin bursts, the coins a tap throws, the hint overlays and the settings panel.
 #include <filesystem>
 
-namespace scenes {
+namespace tarnwick {
 
 void BuildBars(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace tarnwick

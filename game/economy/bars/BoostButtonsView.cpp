@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace {
 using engine::Color;
@@ -107,4 +107,4 @@ void BuildBoostButtons(const std::filesystem::path& assetDir) {
     // The controller wires the buttons and fills the labels on its first frame.
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -5,8 +5,8 @@
 // bottom bar, and are wired to the running tap-income controller.
 #include <filesystem>
 
-namespace scenes {
+namespace tarnwick {
 
 void BuildBoostButtons(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace tarnwick

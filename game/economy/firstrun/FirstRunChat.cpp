@@ -8,7 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/economy/firstrun/GameCGPanel.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace {
 const engine::Color Dim = engine::Color::FromHex(0x1b2433d9);
@@ -109,4 +109,4 @@ engine::SceneObject* BuildFirstRunChat() {
     return canvas;
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

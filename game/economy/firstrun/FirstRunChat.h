@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/SceneObject.h"
 
-namespace scenes {
+namespace tarnwick {
 
 // The first-run chat: a phone chat with 小美 over the map, hidden and not catching taps until the
 // chat panel fades it in. Answers its canvas.
 engine::SceneObject* BuildFirstRunChat();
 
-}  // namespace scenes
+}  // namespace tarnwick

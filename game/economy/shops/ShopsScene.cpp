@@ -19,7 +19,7 @@
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace {
 using namespace shops_ui;
@@ -351,4 +351,4 @@ void BuildShops(const std::filesystem::path& assetDir) {
              &tarnwick::RewardPanel::OpenOrHideMyPanel);
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

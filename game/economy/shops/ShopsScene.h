@@ -4,8 +4,8 @@
 // income offer, which opens by itself on return after time away.
 #include <filesystem>
 
-namespace scenes {
+namespace tarnwick {
 
 void BuildShops(const std::filesystem::path& assetDir);
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -14,7 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-namespace scenes::shops_ui {
+namespace tarnwick::shops_ui {
 
 const engine::Color Panel = engine::Color::FromRGBA8(255, 248, 234);
 const engine::Color Accent = engine::Color::FromRGBA8(255, 159, 28);
@@ -145,4 +145,4 @@ engine::SceneObject* MakeFace(engine::SceneObject* parent, const std::string& na
     return face;
 }
 
-}  // namespace scenes::shops_ui
+}  // namespace tarnwick::shops_ui

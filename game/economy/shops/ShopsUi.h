@@ -16,7 +16,7 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-namespace scenes::shops_ui {
+namespace tarnwick::shops_ui {
 
 extern const engine::Color Panel, Accent, Green, Text, Money, White, Locked, Video;
 
@@ -52,4 +52,4 @@ engine::Button* MakeButton(engine::SceneObject* parent, const std::string& name,
 // An empty child object of `parent` covering it (a button face).
 engine::SceneObject* MakeFace(engine::SceneObject* parent, const std::string& name);
 
-}  // namespace scenes::shops_ui
+}  // namespace tarnwick::shops_ui

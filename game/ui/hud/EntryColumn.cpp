@@ -12,7 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/hud/MainScreenLayout.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace {
 // Marks the column so later entries find it in the running scene.
@@ -111,4 +111,4 @@ engine::Button* AddEntryButton(const std::string& name, const std::string& capti
     return button;
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

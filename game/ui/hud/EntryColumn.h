@@ -11,11 +11,11 @@ namespace engine {
 class Button;
 }
 
-namespace scenes {
+namespace tarnwick {
 
 // A round button with an icon (a picture under assets/, may be empty) and a short caption under
 // it. The column and its canvas are made by the first entry of the scene.
 engine::Button* AddEntryButton(const std::string& name, const std::string& caption,
                                const std::string& iconFile, std::function<void()> onClick);
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 // Where the main screen's fixed pieces stand in the 720x1280 design, for the pieces that must
 // keep clear of each other (the bars and the entry columns).
-namespace scenes {
+namespace tarnwick {
 
 constexpr float kDesignWidth = 720;
 constexpr float kDesignHeight = 1280;
@@ -17,4 +17,4 @@ constexpr int kEntriesOrder = 5;
 constexpr int kTutorialLayerOrder = 7;
 constexpr int kPanelsOrder = 8;
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGraphics.h"
 
-namespace scenes {
+namespace tarnwick {
 
 bool AnyPanelOpen() {
     const float width = static_cast<float>(engine::Screen::Width());
@@ -18,4 +18,4 @@ bool AnyPanelOpen() {
     return false;
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -3,8 +3,8 @@
 // backdrop over the whole screen that takes the taps, so one is open exactly while such a
 // backdrop shows: the map, the bars and the entry buttons never cover the screen.
 
-namespace scenes {
+namespace tarnwick {
 
 bool AnyPanelOpen();
 
-}  // namespace scenes
+}  // namespace tarnwick

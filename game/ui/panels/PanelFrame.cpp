@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 
-namespace scenes {
+namespace tarnwick {
 
 namespace look {
 engine::Color Panel() {
@@ -91,4 +91,4 @@ PanelFrame MakePanelFrame(const std::string& name, const std::string& title, eng
     return frame;
 }
 
-}  // namespace scenes
+}  // namespace tarnwick

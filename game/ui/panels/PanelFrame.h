@@ -16,7 +16,7 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-namespace scenes {
+namespace tarnwick {
 
 struct PanelFrame {
     engine::SceneObject* root = nullptr;  // full screen, carries the canvas group
@@ -44,4 +44,4 @@ engine::Color Green();
 engine::Color Money();
 }  // namespace look
 
-}  // namespace scenes
+}  // namespace tarnwick

@@ -20,8 +20,8 @@ using EntryColumnTest = testing_support::EngineTest;
 
 TEST_F(EntryColumnTest, EntriesStackInOneColumnAndClickTheirOwnAction) {
     int first = 0, second = 0;
-    engine::Button* a = scenes::AddEntryButton("Shop", "商店", "", [&] { ++first; });
-    engine::Button* b = scenes::AddEntryButton("Wheel", "转盘", "missing/icon.png", [&] { ++second; });
+    engine::Button* a = tarnwick::AddEntryButton("Shop", "商店", "", [&] { ++first; });
+    engine::Button* b = tarnwick::AddEntryButton("Wheel", "转盘", "missing/icon.png", [&] { ++second; });
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->GetSceneObject().Parent(), b->GetSceneObject().Parent());
@@ -59,13 +59,14 @@ TEST_F(EntryColumnTest, AnyNumberOfEntriesStaysBetweenTheBarsWithoutOverlapping)
         SCOPED_TRACE(std::to_string(count) + " entries");
         while (static_cast<int>(entries.size()) < count)
             entries.push_back(
-                scenes::AddEntryButton("E" + std::to_string(entries.size()), "刮刮乐", "", [] {}));
+                tarnwick::AddEntryButton("E" + std::to_string(entries.size()), "刮刮乐", "", [] {}));
         engine::CollectUIGraphics();
-        const float floor = scenes::kBottomBarHeight, ceiling = scenes::kDesignHeight - scenes::kTopBarHeight;
+        const float floor = tarnwick::kBottomBarHeight,
+                    ceiling = tarnwick::kDesignHeight - tarnwick::kTopBarHeight;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const engine::Rect r = EntryRect(*entries[i]);
             EXPECT_GE(r.x, 0) << i;
-            EXPECT_LE(r.XMax(), scenes::kDesignWidth) << i;
+            EXPECT_LE(r.XMax(), tarnwick::kDesignWidth) << i;
             EXPECT_GE(r.y, floor) << i;
             EXPECT_LE(r.YMax(), ceiling) << i;
             for (std::size_t j = 0; j < i; ++j)
