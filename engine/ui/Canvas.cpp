@@ -30,6 +30,14 @@ std::vector<Canvas*> Canvas::All() {
     return list ? list->canvases : std::vector<Canvas*>{};
 }
 
+std::vector<Canvas*> Canvas::ActiveRoots() {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    std::vector<Canvas*> roots = engine->Scenes().FindAllActiveOfType<Canvas>();
+    std::erase_if(roots, [](const Canvas* c) { return !c->IsRootCanvas(); });
+    return roots;
+}
+
 bool Canvas::IsRootCanvas() const {
     for (SceneObject* p = GetSceneObject().Parent(); p; p = p->Parent())
         if (p->GetComponent<Canvas>()) return false;

@@ -24,6 +24,9 @@ public:
     // Every canvas of the running engine whose object has been active, in no order; the UI
     // walks start from these instead of searching the whole scene.
     static std::vector<Canvas*> All();
+    // The root canvases on objects active in the hierarchy, in tree order: the first canvas met
+    // on every path down the loaded scenes.
+    static std::vector<Canvas*> ActiveRoots();
     // Fits a root canvas's rect to the screen at its scale factor.
     void Layout();
 
