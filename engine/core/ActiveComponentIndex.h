@@ -67,7 +67,9 @@ private:
         for (auto& list : _lists)
             if (list->type == type) return *list;
         Cast cast = nullptr;
-        if constexpr (!std::is_final_v<T>)
+        if constexpr (std::is_same_v<T, Component>)
+            cast = [](Component&) { return true; };
+        else if constexpr (!std::is_final_v<T>)
             cast = [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; };
         return AddList(type, cast);
     }
