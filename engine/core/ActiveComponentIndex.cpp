@@ -53,32 +53,66 @@ ActiveComponentIndex::TypeList& ActiveComponentIndex::AddList(ComponentTypeId ty
 }
 
 const std::vector<Component*>& ActiveComponentIndex::Sorted(TypeList& list) {
-    if (list.sortedAt == _orderEpoch) return list.members;
+    if (list.sorted && list.sortedPrefix == list.members.size()) return list.members;
     const std::vector<Scene*> scenes = _scenes.LoadedScenes();
+    // A few that joined a sorted list (a pooled label shown) go to their places by binary search.
+    constexpr std::size_t FewJoined = 16;
+    if (list.sorted && list.members.size() - list.sortedPrefix <= FewJoined) {
+        for (; list.sortedPrefix < list.members.size(); ++list.sortedPrefix) {
+            const std::vector<int> key = TreePosition(*list.members[list.sortedPrefix], scenes);
+            std::size_t low = 0, high = list.sortedPrefix;
+            while (low < high) {
+                const std::size_t mid = (low + high) / 2;
+                if (TreePosition(*list.members[mid], scenes) < key)
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            std::rotate(list.members.begin() + std::ptrdiff_t(low),
+                        list.members.begin() + std::ptrdiff_t(list.sortedPrefix),
+                        list.members.begin() + std::ptrdiff_t(list.sortedPrefix) + 1);
+        }
+        return list.members;
+    }
     std::vector<std::pair<std::vector<int>, Component*>> keyed;
     keyed.reserve(list.members.size());
     for (Component* c : list.members) keyed.emplace_back(TreePosition(*c, scenes), c);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) list.members[i] = keyed[i].second;
-    list.sortedAt = _orderEpoch;
+    list.sorted = true;
+    list.sortedPrefix = list.members.size();
     return list.members;
 }
 
 void ActiveComponentIndex::Enter(Component& component) {
     component._indexed = true;
     for (auto& list : _lists)
-        if (list->Holds(component)) {
-            list->members.push_back(&component);
-            list->sortedAt = 0;
-        }
+        if (list->Holds(component)) list->members.push_back(&component);
 }
 
 void ActiveComponentIndex::Leave(Component& component) {
     if (!component._indexed) return;
     component._indexed = false;
     // Erasing keeps the rest in order, so a list that was sorted stays sorted.
-    for (auto& list : _lists)
-        if (list->Holds(component)) std::erase(list->members, &component);
+    for (auto& list : _lists) {
+        if (!list->Holds(component)) continue;
+        const auto at = std::find(list->members.begin(), list->members.end(), &component);
+        if (at == list->members.end()) continue;
+        if (std::size_t(at - list->members.begin()) < list->sortedPrefix) --list->sortedPrefix;
+        list->members.erase(at);
+    }
+}
+
+void ActiveComponentIndex::OrderChanged(SceneObject& moved) {
+    // Members outside the moved tree keep their order among themselves; only lists that hold
+    // one of its components can be out of order.
+    std::vector<SceneObject*> tree;
+    moved.CollectTree(tree);
+    for (SceneObject* o : tree)
+        for (auto& c : o->Components())
+            if (c->_indexed)
+                for (auto& list : _lists)
+                    if (list->sorted && list->Holds(*c)) list->sorted = false;
 }
 
 void ActiveComponentIndex::Refresh(SceneObject& tree, bool withChildren) {

@@ -4,7 +4,8 @@
 // filled by one walk the first time it is asked for, then follows every attach, activation,
 // deactivation and destruction, so asking again costs a copy, not a search of the whole scene.
 // Lists answer in tree order (the active scene first, then parents before children, siblings in
-// order); a list re-sorts only after a member joined or the hierarchy was reordered.
+// order); a member that joins is put in its place, and a list sorts again only when part of the
+// tree that holds its members moved.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -46,8 +47,9 @@ public:
     void Refresh(SceneObject& tree, bool withChildren = true);
     // A component that was destroyed or is being freed leaves every list.
     void Leave(Component& component);
-    // Sibling order or scene changed somewhere: lists sort again before they answer.
-    void OrderChanged() { ++_orderEpoch; }
+    // The tree moved (new parent, sibling index or scene): the lists holding its components sort
+    // again before they answer.
+    void OrderChanged(SceneObject& moved);
 
 private:
     using Cast = bool (*)(Component&);
@@ -58,7 +60,8 @@ private:
         Cast cast = nullptr;
         std::unordered_map<ComponentTypeId, bool> classes;
         std::vector<Component*> members;
-        std::uint64_t sortedAt = 0;  // the order epoch the members were last sorted at
+        bool sorted = false;
+        std::size_t sortedPrefix = 0;  // when sorted: members before this are in order, the rest joined since
         bool Holds(Component& c);
     };
     template <typename T>
@@ -80,7 +83,6 @@ private:
 
     SceneManager& _scenes;
     std::vector<std::unique_ptr<TypeList>> _lists;
-    std::uint64_t _orderEpoch = 1;
 };
 
 }  // namespace engine

@@ -164,7 +164,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     auto owned = root->DetachFromOwner();
     root->SetSceneRecursive(&persistent);
     persistent._roots.push_back(std::move(owned));
-    if (ActiveComponentIndex* index = root->Index()) index->OrderChanged();
+    if (ActiveComponentIndex* index = root->Index()) index->OrderChanged(*root);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -266,7 +266,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
-    if (ActiveComponentIndex* activeComponents = Index()) activeComponents->OrderChanged();
+    if (ActiveComponentIndex* activeComponents = Index()) activeComponents->OrderChanged(*this);
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -315,7 +315,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         _scene->_roots.push_back(std::move(self));
     }
     if (ActiveComponentIndex* index = Index()) {
-        index->OrderChanged();
+        index->OrderChanged(*this);
         index->Refresh(*this);
     }
     if (!wasActive && willBeActive) ActivateTree();
