@@ -9,25 +9,9 @@
 
 namespace engine {
 
-namespace {
-struct CanvasList {
-    std::vector<Canvas*> canvases;
-};
-}  // namespace
-
 void Canvas::Awake() {
     RectTransform::Of(GetSceneObject());
     EventSystem::Ensure();
-    if (auto* list = Engine::CurrentScoped<CanvasList>()) list->canvases.push_back(this);
-}
-
-void Canvas::OnDestroy() {
-    if (auto* list = Engine::CurrentScoped<CanvasList>()) std::erase(list->canvases, this);
-}
-
-std::vector<Canvas*> Canvas::All() {
-    auto* list = Engine::CurrentScoped<CanvasList>();
-    return list ? list->canvases : std::vector<Canvas*>{};
 }
 
 std::vector<Canvas*> Canvas::ActiveRoots() {
