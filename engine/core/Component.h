@@ -3,6 +3,7 @@
 // hooks; behaviours (Behaviour.h) add the enable flag and the frame hooks.
 #include <string>
 
+#include "engine/core/ComponentTypeId.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     SceneObject& GetSceneObject() const { return *_sceneObject; }
     Transform& GetTransform() const;
     const std::string& Name() const;
+    // The class it was added as.
+    ComponentTypeId ClassId() const { return _addedAsId; }
 
 protected:
     // Runs during attach when the object is active in the hierarchy, else when it first becomes so.
@@ -28,7 +31,10 @@ private:
     friend class SceneObject;
     friend class Engine;
     friend class Behaviour;
+    friend class ActiveComponentIndex;
     SceneObject* _sceneObject = nullptr;
+    ComponentTypeId _addedAsId = nullptr;
+    bool _indexed = false;  // listed by the scene's active-component index
     bool _awoken = false;
     bool _destroyed = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ActiveComponentIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -234,6 +235,7 @@ void Engine::ProcessDestroyQueue() {
             if (auto* b = dynamic_cast<Behaviour*>(c); b && b->_hookEnabled) owner.DisableHook(*b);
             if (!ref) continue;
             c->_destroyed = true;
+            if (ActiveComponentIndex* index = owner.Index()) index->Leave(*c);
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 b->StopOwned(b->_routines);
                 b->StopOwned(b->_tasks);

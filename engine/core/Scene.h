@@ -5,12 +5,15 @@
 
 namespace engine {
 
+class ActiveComponentIndex;
 class Engine;
 class SceneObject;
 
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+    // A scene made by a scene manager shares its index of active components.
+    Scene(std::string name, int buildIndex, ActiveComponentIndex* index = nullptr)
+        : _name(std::move(name)), _buildIndex(buildIndex), _index(index) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -27,6 +30,7 @@ private:
     friend class Engine;
     std::string _name;
     int _buildIndex;
+    ActiveComponentIndex* _index;
     std::vector<std::unique_ptr<SceneObject>> _roots;
 };
 

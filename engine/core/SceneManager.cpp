@@ -8,8 +8,9 @@ namespace engine {
 
 SceneManager::SceneManager(Engine& engine)
     : _engine(engine),
-      _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      _active(std::make_unique<Scene>("Untitled", -1)) {}
+      _index(std::make_unique<ActiveComponentIndex>(*this)),
+      _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1, _index.get())),
+      _active(std::make_unique<Scene>("Untitled", -1, _index.get())) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -75,7 +76,7 @@ void SceneManager::ProcessPendingLoad() {
 void SceneManager::LoadNow(int index) {
     // Destroy the old scene's objects first (disable, then destroy hooks), then build the new one.
     while (!_active->_roots.empty()) SceneObject::DestroyImmediate(_active->_roots.back().get());
-    _active = std::make_unique<Scene>(_entries[index].name, index);
+    _active = std::make_unique<Scene>(_entries[index].name, index, _index.get());
     try {
         if (_entries[index].builder) _entries[index].builder(*_active);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/ActiveComponentIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -34,20 +35,17 @@ public:
     Scene& PersistentScene() { return *_persistent; }
     std::vector<Scene*> LoadedScenes();
 
+    // Components on objects active in the hierarchy, in tree order; answered from per-type lists
+    // kept up to date as objects change, not by searching the scenes.
     template <typename T>
     T* FindFirstActiveOfType() {
-        for (Scene* scene : LoadedScenes())
-            for (auto& root : scene->Roots())
-                if (auto* found = root->GetComponentInChildren<T>(false)) return found;
-        return nullptr;
+        return _index->FirstOfType<T>();
     }
     template <typename T>
     std::vector<T*> FindAllActiveOfType() {
-        std::vector<T*> out;
-        for (Scene* scene : LoadedScenes())
-            for (auto& root : scene->Roots()) root->GetComponentsInChildren<T>(out, false);
-        return out;
+        return _index->AllOfType<T>();
     }
+    ActiveComponentIndex& ActiveComponents() { return *_index; }
 
     // Called by the engine at the start of a frame.
     void ProcessPendingLoad();
@@ -64,6 +62,8 @@ private:
 
     Engine& _engine;
     std::vector<Entry> _entries;
+    // Declared before the scenes: their objects leave it while the scenes are freed.
+    std::unique_ptr<ActiveComponentIndex> _index;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     std::optional<int> _pending;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/core/ActiveComponentIndex.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,17 @@ SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)
 
 SceneObject::~SceneObject() {
     MarkDead();
+    // Objects freed without the destroy hooks (a scene going away) still leave the index.
+    if (ActiveComponentIndex* index = Index())
+        for (auto& c : _components) index->Leave(*c);
+}
+
+ActiveComponentIndex* SceneObject::Index() const {
+    return _scene ? _scene->_index : nullptr;
+}
+
+void SceneObject::RefreshIndex() {
+    if (ActiveComponentIndex* index = Index()) index->Refresh(*this);
 }
 
 SceneObject* SceneObject::Create(std::string name) {
@@ -78,6 +90,7 @@ bool SceneObject::RunDestroyHooks(SceneObject& object) {
         Component* c = ref.Get();
         if (!c || c->_destroyed) continue;
         c->_destroyed = true;
+        if (ActiveComponentIndex* index = c->_sceneObject->Index()) index->Leave(*c);
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             b->StopOwned(b->_routines);
             b->StopOwned(b->_tasks);
@@ -151,6 +164,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     auto owned = root->DetachFromOwner();
     root->SetSceneRecursive(&persistent);
     persistent._roots.push_back(std::move(owned));
+    if (ActiveComponentIndex* index = root->Index()) index->OrderChanged(*root);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
@@ -165,9 +179,11 @@ void SceneObject::SetActive(bool active) {
     if (!active) {
         if (parentActive) DeactivateTree();
         _activeSelf = false;
+        RefreshIndex();
         return;
     }
     _activeSelf = true;
+    RefreshIndex();  // Awake and OnEnable already find the tree active
     if (parentActive) ActivateTree();
 }
 
@@ -193,6 +209,7 @@ void SceneObject::DeactivateTree() {
         for (auto& c : o->_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_hookEnabled) enabled.emplace_back(b);
     _activeSelf = false;  // OnDisable already sees the object inactive
+    RefreshIndex();
     for (auto& b : enabled)
         if (b && b->_hookEnabled) b->GetSceneObject().DisableHook(*b);
     _activeSelf = true;  // SetActive sets the final value
@@ -207,6 +224,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_sceneObject = this;
     _components.push_back(std::move(component));
+    if (ActiveComponentIndex* index = Index(); index && ActiveInHierarchy()) index->Refresh(*this, false);
     if (!ActiveInHierarchy() || _destroyMarked) return;
     Awaken(*c);
     if (auto* b = dynamic_cast<Behaviour*>(c);
@@ -248,6 +266,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    if (ActiveComponentIndex* activeComponents = Index()) activeComponents->OrderChanged(*this);
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -294,6 +313,10 @@ void SceneObject::SetParent(SceneObject* parent) {
         parent->_children.push_back(std::move(self));
     } else {
         _scene->_roots.push_back(std::move(self));
+    }
+    if (ActiveComponentIndex* index = Index()) {
+        index->OrderChanged(*this);
+        index->Refresh(*this);
     }
     if (!wasActive && willBeActive) ActivateTree();
 }

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class ActiveComponentIndex;
 class Scene;
 class Behaviour;
 
@@ -64,6 +65,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->_addedAsId = ComponentTypeIdOf<T>();
         if constexpr (std::is_base_of_v<Behaviour, T>) SetFrameHooks(*raw, FrameHooksOf<T>());
         Attach(std::move(component));
         return raw;
@@ -72,7 +74,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <typename T>
@@ -80,7 +82,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->_destroyed)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = As<T>(*c)) out.push_back(t);
         return out;
     }
     template <typename T>
@@ -106,6 +108,16 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:
+    // A final class is told by the id it was added as; only a base class needs the RTTI cast.
+    template <typename T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return static_cast<const Component&>(c)._addedAsId == ComponentTypeIdOf<T>() ? static_cast<T*>(&c)
+                                                                                         : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
+
     // Bit 1: FixedUpdate, 2: Update, 4: LateUpdate. A hook the class cannot name (it is
     // redeclared non-publicly below Behaviour) counts as overridden.
     template <typename T>
@@ -133,7 +145,10 @@ private:
     friend class Scene;
     friend class Engine;
     friend class Behaviour;
+    friend class ActiveComponentIndex;
     SceneObject(std::string name, Scene* scene);
+    ActiveComponentIndex* Index() const;
+    void RefreshIndex();
 
     // The frame's destroy pass: each object's tree runs its hooks in queue order, then every one
     // leaves its owner in one sweep per owner list, so N objects cost O(N), not N searches.

@@ -9,25 +9,17 @@
 
 namespace engine {
 
-namespace {
-struct CanvasList {
-    std::vector<Canvas*> canvases;
-};
-}  // namespace
-
 void Canvas::Awake() {
     RectTransform::Of(GetSceneObject());
     EventSystem::Ensure();
-    if (auto* list = Engine::CurrentScoped<CanvasList>()) list->canvases.push_back(this);
 }
 
-void Canvas::OnDestroy() {
-    if (auto* list = Engine::CurrentScoped<CanvasList>()) std::erase(list->canvases, this);
-}
-
-std::vector<Canvas*> Canvas::All() {
-    auto* list = Engine::CurrentScoped<CanvasList>();
-    return list ? list->canvases : std::vector<Canvas*>{};
+std::vector<Canvas*> Canvas::ActiveRoots() {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    std::vector<Canvas*> roots = engine->Scenes().FindAllActiveOfType<Canvas>();
+    std::erase_if(roots, [](const Canvas* c) { return !c->IsRootCanvas(); });
+    return roots;
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -21,15 +21,14 @@ public:
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor) { _scaleFactor = factor > 0 ? factor : 1; }
     bool IsRootCanvas() const;
-    // Every canvas of the running engine whose object has been active, in no order; the UI
-    // walks start from these instead of searching the whole scene.
-    static std::vector<Canvas*> All();
+    // The root canvases on objects active in the hierarchy, in tree order: the first canvas met
+    // on every path down the loaded scenes.
+    static std::vector<Canvas*> ActiveRoots();
     // Fits a root canvas's rect to the screen at its scale factor.
     void Layout();
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     int _sortingOrder = 0;

@@ -42,16 +42,6 @@ void PlaceChildren(SceneObject& o, LayoutAxis axis) {
         if (SceneObject* child = o.Child(i); child->ActiveSelf()) PlaceChildren(*child, axis);
 }
 
-// Root canvases take the screen's size first, so the groups under them see it this frame.
-void LayOutRootCanvases(SceneObject& o) {
-    if (!o.ActiveSelf()) return;
-    if (auto* canvas = o.GetComponent<Canvas>()) {
-        if (canvas->Enabled()) canvas->Layout();
-        return;
-    }
-    for (std::size_t i = 0; i < o.ChildCount(); ++i) LayOutRootCanvases(*o.Child(i));
-}
-
 bool IsWithin(const SceneObject* o, const SceneObject* ancestor) {
     for (; o; o = o->Parent())
         if (o == ancestor) return true;
@@ -99,10 +89,10 @@ void LayoutRebuilder::Run() {
     if (_running) return;  // a controller's change made during the pass waits for the next one
     _running = true;
     std::erase_if(_controllers, [](const Ref<LayoutController>& c) { return !c; });
+    // Root canvases take the screen's size first, so the groups under them see it this frame.
     if (!_controllers.empty())
-        if (Engine* engine = Engine::Current())
-            for (Scene* scene : engine->Scenes().LoadedScenes())
-                for (auto& root : scene->Roots()) LayOutRootCanvases(*root);
+        for (Canvas* canvas : Canvas::ActiveRoots())
+            if (canvas->Enabled()) canvas->Layout();
     std::vector<SceneObject*> roots;
     for (auto& ref : _controllers) {
         LayoutController* c = ref.Get();

@@ -24,32 +24,6 @@ struct WalkState {
     float scale = 1;
 };
 
-// Where an object stands in the tree walk over the loaded scenes: the scene's place, then the
-// sibling index of every object from its root down.
-std::vector<int> TreePosition(const SceneObject& o, const std::vector<Scene*>& scenes) {
-    std::vector<int> path;
-    for (const SceneObject* it = &o; it; it = it->Parent()) path.push_back(it->SiblingIndex());
-    const auto scene = std::find(scenes.begin(), scenes.end(), o.GetScene());
-    path.push_back(static_cast<int>(scene - scenes.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-// The active root canvases in tree order: the first canvas met on every path down the tree.
-std::vector<Canvas*> FindRootCanvases(const std::vector<Scene*>& scenes) {
-    std::vector<std::pair<std::vector<int>, Canvas*>> found;
-    for (Canvas* canvas : Canvas::All()) {
-        const SceneObject& o = canvas->GetSceneObject();
-        if (!o.ActiveInHierarchy() || !canvas->IsRootCanvas()) continue;
-        if (std::find(scenes.begin(), scenes.end(), o.GetScene()) == scenes.end()) continue;
-        found.emplace_back(TreePosition(o, scenes), canvas);
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> roots;
-    for (auto& [position, canvas] : found) roots.push_back(canvas);
-    return roots;
-}
-
 void Walk(SceneObject& o, WalkState state, std::vector<UIGraphicEntry>& out) {
     if (!o.ActiveSelf()) return;
     if (auto* canvas = o.GetComponent<Canvas>()) {
@@ -85,7 +59,7 @@ std::vector<UIGraphicEntry> CollectUIGraphics() {
     std::vector<UIGraphicEntry> out;
     Engine* engine = Engine::Current();
     if (!engine) return out;
-    std::vector<Canvas*> roots = FindRootCanvases(engine->Scenes().LoadedScenes());
+    std::vector<Canvas*> roots = Canvas::ActiveRoots();
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     for (Canvas* canvas : roots) {

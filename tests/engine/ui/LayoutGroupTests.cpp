@@ -411,5 +411,39 @@ TEST_F(LayoutTest, AGroupOnAResizedParentLaysOutAgainAndAGoneGroupLeavesItsChild
     ExpectBox(children[0], {500, 125, 100, 50}, "after the group went");
 }
 
+// Root canvases take a new screen size in the frame it comes, also one switched on in that frame,
+// and the groups under them see it at once; a canvas under another is no root and keeps its size.
+TEST_F(LayoutTest, RootCanvasesTakeTheScreenInTheFrameItChangesAndANestedCanvasKeepsItsSize) {
+    auto filled = [](SceneObject* parent) {
+        SceneObject* row = CreateUIObject("row", parent);
+        RectTransform::Of(*row).Stretch();
+        auto* group = row->AddComponent<HorizontalLayoutGroup>();
+        group->SetChildControlHeight(true);
+        group->SetChildForceExpandHeight(true);
+        return CreateUIObject("cell", row, {0, 0}, {10, 10});
+    };
+    SceneObject* cell = filled(canvas);
+    SceneObject* later = CreateCanvas("later");
+    later->SetActive(false);
+    SceneObject* laterCell = filled(later);
+    SceneObject* nested = CreateCanvas("nested");
+    nested->SetParent(canvas);
+    RectTransform::Of(*nested).SetSizeDelta({100, 100});
+    Step();
+    EXPECT_NEAR(RectTransform::Of(*cell).GetRect().height, 1280, 1e-3);
+
+    Screen::SetSize(720, 1000);
+    later->SetActive(true);
+    Step();
+    EXPECT_NEAR(RectTransform::Of(*cell).GetRect().height, 1000, 1e-3);
+    EXPECT_NEAR(RectTransform::Of(*laterCell).GetRect().height, 1000, 1e-3);
+    EXPECT_EQ(RectTransform::Of(*nested).GetRect().width, 100);
+    EXPECT_EQ(RectTransform::Of(*nested).GetRect().height, 100);
+    // Moved out to the roots, it is one and takes the screen.
+    nested->SetParent(nullptr);
+    Step();
+    EXPECT_NEAR(RectTransform::Of(*nested).GetRect().height, 1000, 1e-3);
+}
+
 }  // namespace
 }  // namespace ui_test
