@@ -4,12 +4,40 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <unordered_map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+// The clips loaded during one engine's run, by file, held weakly.
+struct LoadedClips {
+    std::unordered_map<std::string, std::weak_ptr<AudioClip>> byFile;
+};
+
+std::shared_ptr<AudioClip> Decode(const std::string& path);
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    LoadedClips* loaded = Engine::CurrentScoped<LoadedClips>();
+    if (!loaded) return Decode(path);
+    std::error_code ec;
+    const std::string key = std::filesystem::absolute(path, ec).lexically_normal().string();
+    if (auto found = loaded->byFile.find(key); found != loaded->byFile.end())
+        if (auto shared = found->second.lock()) return shared;
+    auto clip = Decode(path);
+    if (clip) loaded->byFile[key] = clip;
+    return clip;
+}
+
+namespace {
+
+std::shared_ptr<AudioClip> Decode(const std::string& path) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -18,8 +46,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Channels, SampleRate) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::Channels,
+                          AudioClip::SampleRate) < 0) {
         Log::Error("Couldn't convert the sound " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -37,8 +65,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return FromSamples(std::move(name), std::move(samples));
+    return AudioClip::FromSamples(std::move(name), std::move(samples));
 }
+
+}  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples) {
     if (samples.size() % Channels != 0) samples.push_back(0);

@@ -13,7 +13,8 @@ public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2;
 
-    // Reads a WAV file; null (with a logged error naming the file) when it cannot be read.
+    // Reads a WAV file; null (with a logged error naming the file) when it cannot be read. While
+    // an engine runs, every load of one file answers the same clip for as long as anyone holds it.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // Interleaved stereo samples at SampleRate.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples);

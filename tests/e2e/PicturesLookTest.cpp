@@ -1,13 +1,15 @@
 // The pictures the asset tools bake look as the game drew them before: the main screen and an
 // open shop, each taken headless on the fixed time step from a settled save, match the committed
 // references in tests/artifacts within a small per-pixel tolerance. RICH_PICTURE_REFERENCES names
-// a folder to write fresh references into instead of comparing.
+// a folder to write fresh references into instead of comparing. The game needs none of the SVG
+// sources, and a hidden shop's pictures are decoded only once it opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "e2e/support/ScriptedGame.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "game/shops/UpgradeInfoPanel.h"
 
@@ -82,6 +84,45 @@ TEST_F(PicturesLookTest, TheMainScreenAndAnOpenShopLookAsBefore) {
         EXPECT_TRUE(d.sameSize);
         EXPECT_LE(d.strayShare, kStrayShare);
     }
+}
+
+TEST_F(PicturesLookTest, TheGameNeedsNoSvgAndAHiddenShopsPicturesDecodeWhenItOpens) {
+    // The game's assets without a single SVG.
+    assetDir = dir / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(RICH_ASSET_DIR)) {
+        const auto to = assetDir / std::filesystem::relative(entry.path(), RICH_ASSET_DIR);
+        if (entry.is_directory())
+            std::filesystem::create_directories(to);
+        else if (entry.path().extension() != ".svg")
+            std::filesystem::copy_file(entry.path(), to);
+    }
+    PrepareSettledSave();
+    engine::LogCapture log;
+    const auto card = assetDir / "lottery" / "lottery_card1.png";
+    const auto wheelEntry = assetDir / "icons" / "entry_wheel.png";
+    int frames = 0;
+    bool entryDrawnCardNot = false, cardDrawnOnceOpen = false;
+    const std::size_t ran = Run(20, {
+                                        [&] { return Find<tarnwick::UpgradeInfoPanel>() && ++frames >= 20; },
+                                        [&] {
+                                            Photograph("pictures_no_svg_main.png");
+                                            entryDrawnCardNot =
+                                                engine::Texture::Load(wheelEntry)->Decoded() &&
+                                                !engine::Texture::Load(card)->Decoded();
+                                            frames = 0;
+                                            return Tap(FindButton("LotteryEntry"));
+                                        },
+                                        [&] { return ++frames >= 20; },
+                                        [&] {
+                                            Photograph("pictures_no_svg_lottery.png");
+                                            cardDrawnOnceOpen = engine::Texture::Load(card)->Decoded();
+                                            return true;
+                                        },
+                                    });
+    EXPECT_EQ(ran, 4u);
+    EXPECT_TRUE(entryDrawnCardNot);
+    EXPECT_TRUE(cardDrawnOnceOpen);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Texture file"));
 }
 
 }  // namespace

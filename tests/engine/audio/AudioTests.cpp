@@ -55,6 +55,16 @@ protected:
     engine::SilentAudioBackend& Silent() { return *engine::Audio::Of(engine).Silent(); }
 };
 
+// The music is wanted by more than one owner at start; it is decoded once for all of them.
+TEST_F(SilentAudioTest, EveryLoadOfOneFileSharesOneClipWhileItIsHeld) {
+    const std::string music = std::string(RICH_ASSET_DIR) + "/sounds/music_loop.wav";
+    auto first = engine::AudioClip::Load(music);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/../sounds/music_loop.wav"),
+              first);
+    EXPECT_NE(engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/sfx_coin.wav"), first);
+}
+
 TEST_F(SilentAudioTest, AVoicePlaysForItsClipsLengthALoopForEverAndPauseHoldsTheRest) {
     auto& backend = Silent();
     const int once = backend.Play(Tone("once", 0.5), 1.0f, false);
