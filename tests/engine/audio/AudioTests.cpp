@@ -65,6 +65,18 @@ TEST_F(SilentAudioTest, EveryLoadOfOneFileSharesOneClipWhileItIsHeld) {
     EXPECT_NE(engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/sfx_coin.wav"), first);
 }
 
+// A silent run times a voice by the file's own length, before (or without) any conversion.
+TEST(GeneratedSounds, AClipsLengthIsTheSameBeforeAndAfterItsSamplesAreConverted) {
+    for (const char* file : {"music_loop.wav", "sfx_click.wav"}) {
+        SCOPED_TRACE(file);
+        auto clip = engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/" + file);
+        ASSERT_NE(clip, nullptr);
+        const double before = clip->LengthSeconds();
+        EXPECT_FALSE(clip->Samples().empty());
+        EXPECT_NEAR(clip->LengthSeconds(), before, 0.001);
+    }
+}
+
 TEST_F(SilentAudioTest, AVoicePlaysForItsClipsLengthALoopForEverAndPauseHoldsTheRest) {
     auto& backend = Silent();
     const int once = backend.Play(Tone("once", 0.5), 1.0f, false);
