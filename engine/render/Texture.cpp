@@ -55,6 +55,25 @@ Texture::Texture(std::string encoded, int width, int height, std::string name)
 
 SDL_Surface* Texture::Pixels() const {
     if (_surface) return _surface;
+    if (_generate) {
+        const auto make = std::move(_generate);
+        _generate = nullptr;
+        const std::vector<std::uint8_t> rgba = make();
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!_surface) throw std::runtime_error("Texture " + _name + ": no memory for its pixels");
+        const bool fits = rgba.size() == std::size_t(_width) * std::size_t(_height) * 4;
+        if (!fits) Log::Error("Texture " + _name + ": pixel data does not match its size");
+        for (int y = 0; y < _height; ++y) {
+            auto* row =
+                static_cast<std::uint8_t*>(_surface->pixels) + std::size_t(y) * std::size_t(_surface->pitch);
+            if (fits)
+                std::memcpy(row, rgba.data() + std::size_t(y) * std::size_t(_width) * 4,
+                            std::size_t(_width) * 4);
+            else
+                std::memset(row, 0, std::size_t(_width) * 4);
+        }
+        return _surface;
+    }
     std::string encoded = std::move(_encoded);
     _encoded.clear();
     SDL_Surface* decoded = nullptr;
@@ -140,6 +159,19 @@ std::shared_ptr<Texture> Texture::FromEncoded(const std::string& bytes, std::str
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     return FromSurface(IMG_Load_RW(rw, 1), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromGenerator(int width, int height,
+                                                std::function<std::vector<std::uint8_t>()> make,
+                                                std::string name) {
+    if (width <= 0 || height <= 0 || width > PictureBounds::MaxSide || height > PictureBounds::MaxSide ||
+        !make) {
+        Log::Error("Texture " + name + ": no size or no maker");
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture(new Texture(std::string(), width, height, std::move(name)));
+    texture->_generate = std::move(make);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromRGBA(int width, int height, const std::vector<std::uint8_t>& rgba,

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     // `rgba` holds width * height * 4 bytes, top row first; null (logged) when it does not.
     static std::shared_ptr<Texture> FromRGBA(int width, int height, const std::vector<std::uint8_t>& rgba,
                                              std::string name = "runtime");
+    // Pixels made by `make` (width * height * 4 bytes, top row first) when they are first asked
+    // for: a picture the game makes for something it may never show (a transition's mask).
+    // Pixels of the wrong size leave the picture transparent (logged).
+    static std::shared_ptr<Texture> FromGenerator(int width, int height,
+                                                  std::function<std::vector<std::uint8_t>()> make,
+                                                  std::string name);
     // PNG, JPG or SVG bytes held in memory (a download); null when they are past the bounds or
     // do not decode.
     static std::shared_ptr<Texture> FromEncoded(const std::string& bytes, std::string name);
@@ -70,6 +77,7 @@ private:
     SDL_Surface* Pixels() const;
     mutable SDL_Surface* _surface;
     mutable std::string _encoded;  // a loaded picture's file until it is decoded
+    mutable std::function<std::vector<std::uint8_t>()> _generate;  // or its maker until it is made
     int _width = 0, _height = 0;
     std::string _name;
     std::uint32_t _version = 1;

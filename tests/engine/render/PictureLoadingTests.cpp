@@ -144,6 +144,32 @@ TEST_F(PictureLoadingTest, PixelsThatFailToDecodeLeaveATransparentPictureOfTheHe
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cut.png could not be decoded"));
 }
 
+TEST(PictureGeneratorTest, AMadePictureIsMadeOnceWhenFirstAskedForAndAWrongSizeLeavesItTransparent) {
+    int made = 0;
+    auto texture = Texture::FromGenerator(
+        2, 1,
+        [&] {
+            ++made;
+            return std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+        },
+        "made");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(texture->GetPixels()[4], 5);
+    EXPECT_EQ(texture->GetPixels()[7], 8);
+    EXPECT_EQ(made, 1);
+
+    LogCapture log;
+    auto wrong = Texture::FromGenerator(
+        2, 2, [] { return std::vector<std::uint8_t>(3, 255); }, "wrong");
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->GetPixels(), std::vector<std::uint8_t>(16, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong: pixel data does not match its size"));
+    EXPECT_FALSE(Texture::FromGenerator(
+        0, 2, [] { return std::vector<std::uint8_t>(); }, "none"));
+}
+
 TEST(PictureLoadingWithoutEngineTest, LoadsAreNotSharedWhenNoEngineRuns) {
     Write(Dir() / "alone.png", Png(2, 2));
     auto a = Texture::Load(Dir() / "alone.png");
