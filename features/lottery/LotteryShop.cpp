@@ -44,7 +44,7 @@ tarnwick::ObjectTemplatePtr CoinTemplate(const std::filesystem::path& assetDir) 
 engine::Button* BuyTile(engine::SceneObject* panel, int kind, Vector2 at,
                         const std::filesystem::path& assetDir, engine::Ref<engine::Label>& priceLabel) {
     Picture(panel, "Card" + std::to_string(kind), at, {252, 362},
-            assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + ".png"))
+            assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + "_tile.png"))
         ->SetRaycastTarget(false);
     engine::Label* name = Text(panel, "Name" + std::to_string(kind), {at.x, at.y + 150}, {240, 44},
                                LotteryCardName(kind), 30, engine::Color::White());

@@ -2,7 +2,8 @@
 // open shop, each taken headless on the fixed time step from a settled save, match the committed
 // references in tests/artifacts within a small per-pixel tolerance. RICH_PICTURE_REFERENCES names
 // a folder to write fresh references into instead of comparing. The game needs none of the SVG
-// sources, and a hidden shop's pictures are decoded only once it opens.
+// sources, and a hidden shop's pictures are decoded only once it opens (its small tiles, not the
+// full cards it sells).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -98,30 +99,32 @@ TEST_F(PicturesLookTest, TheGameNeedsNoSvgAndAHiddenShopsPicturesDecodeWhenItOpe
     }
     PrepareSettledSave();
     engine::LogCapture log;
-    const auto card = assetDir / "lottery" / "lottery_card1.png";
+    const auto tile = assetDir / "lottery" / "lottery_card1_tile.png";  // the shop's
+    const auto card = assetDir / "lottery" / "lottery_card1.png";       // a bought card's
     const auto wheelEntry = assetDir / "icons" / "entry_wheel.png";
     int frames = 0;
-    bool entryDrawnCardNot = false, cardDrawnOnceOpen = false;
-    const std::size_t ran = Run(20, {
-                                        [&] { return Find<tarnwick::UpgradeInfoPanel>() && ++frames >= 20; },
-                                        [&] {
-                                            Photograph("pictures_no_svg_main.png");
-                                            entryDrawnCardNot =
-                                                engine::Texture::Load(wheelEntry)->Decoded() &&
-                                                !engine::Texture::Load(card)->Decoded();
-                                            frames = 0;
-                                            return Tap(FindButton("LotteryEntry"));
-                                        },
-                                        [&] { return ++frames >= 20; },
-                                        [&] {
-                                            Photograph("pictures_no_svg_lottery.png");
-                                            cardDrawnOnceOpen = engine::Texture::Load(card)->Decoded();
-                                            return true;
-                                        },
-                                    });
+    bool entryDrawnTileNot = false, tileDrawnCardNot = false;
+    const std::size_t ran =
+        Run(20, {
+                    [&] { return Find<tarnwick::UpgradeInfoPanel>() && ++frames >= 20; },
+                    [&] {
+                        Photograph("pictures_no_svg_main.png");
+                        entryDrawnTileNot = engine::Texture::Load(wheelEntry)->Decoded() &&
+                                            !engine::Texture::Load(tile)->Decoded();
+                        frames = 0;
+                        return Tap(FindButton("LotteryEntry"));
+                    },
+                    [&] { return ++frames >= 20; },
+                    [&] {
+                        Photograph("pictures_no_svg_lottery.png");
+                        tileDrawnCardNot =
+                            engine::Texture::Load(tile)->Decoded() && !engine::Texture::Load(card)->Decoded();
+                        return true;
+                    },
+                });
     EXPECT_EQ(ran, 4u);
-    EXPECT_TRUE(entryDrawnCardNot);
-    EXPECT_TRUE(cardDrawnOnceOpen);
+    EXPECT_TRUE(entryDrawnTileNot);
+    EXPECT_TRUE(tileDrawnCardNot);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Texture file"));
 }
 

@@ -14,6 +14,10 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # Pictures for people, not for the game.
 NOT_BAKED = {"preview.svg"}
+# Pictures that one screen shows much smaller than their full size get a copy baked at that size
+# too, so that screen decodes and scales no more pixels than it shows: the scratch-card shop's
+# tiles (252x362 design pixels) of the cards played at full size.
+SMALLER_COPIES = {f"lottery_card{k}.svg": [(f"lottery_card{k}_tile.png", 252, 362)] for k in range(1, 5)}
 
 
 def converter():
@@ -34,6 +38,10 @@ def bake(folders, only=None):
                 continue
             subprocess.run([tool, svg, svg[:-4] + ".png"], check=True)
             count += 1
+            for copy, width, height in SMALLER_COPIES.get(name, []):
+                subprocess.run([tool, "--size", f"{width}x{height}", svg, os.path.join(os.path.dirname(svg), copy)],
+                               check=True)
+                count += 1
     return count
 
 
