@@ -12,7 +12,7 @@
 #include "e2e/support/ScriptedGame.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
-#include "game/shops/UpgradeInfoPanel.h"
+#include "game/economy/shops/UpgradeInfoPanel.h"
 
 namespace {
 
