@@ -75,7 +75,7 @@ void BuildDebugTools(const std::filesystem::path& assetDir) {
         }
     };
     frame.close->OnClick().AddListener([setShown] { setShown(false); }, holder);
-    AddEntryButton("DebugEntry", "调试", (assetDir / "icons" / "entry_tools.svg").string(),
+    AddEntryButton("DebugEntry", "调试", (assetDir / "icons" / "entry_tools.png").string(),
                    [setShown] { setShown(true); });
     holder->SetActive(true);
 }

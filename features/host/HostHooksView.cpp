@@ -129,10 +129,10 @@ void BuildRecording(const std::filesystem::path& assetDir) {
     holder->SetActive(false);
     auto* share = holder->AddComponent<features::ShareManager>();
     share->ShowTrans = prompts;
-    share->BtnImage = {engine::Sprite::Load(assetDir / "icons" / "entry_record.svg"),
-                       engine::Sprite::Load(assetDir / "icons" / "entry_record_on.svg")};
+    share->BtnImage = {engine::Sprite::Load(assetDir / "icons" / "entry_record.png"),
+                       engine::Sprite::Load(assetDir / "icons" / "entry_record_on.png")};
     engine::Button* entry =
-        AddEntryButton("RecordEntry", "录屏", (assetDir / "icons" / "entry_record.svg").string(),
+        AddEntryButton("RecordEntry", "录屏", (assetDir / "icons" / "entry_record.png").string(),
                        [holder = engine::Ref<engine::SceneObject>(holder)] {
                            if (engine::SceneObject* h = holder.Get())
                                if (auto* s = h->GetComponent<features::ShareManager>()) s->OnClickBnts();

@@ -28,7 +28,7 @@ constexpr int kSortingOrder = 20;
 tarnwick::ObjectTemplatePtr CoinTemplate(const std::filesystem::path& assetDir) {
     auto pre = std::make_shared<tarnwick::ObjectTemplate>();
     pre->Name = "LotteryCoin";
-    engine::SpritePtr coin = engine::Sprite::Load(assetDir / "sprites" / "coin.svg");
+    engine::SpritePtr coin = engine::Sprite::Load(assetDir / "sprites" / "coin.png");
     pre->Build = [coin]() {
         engine::SceneObject* o = engine::CreateUIObject("Coin", nullptr, {0, 0}, {56, 56});
         auto* image = o->AddComponent<engine::Image>();
@@ -44,7 +44,7 @@ tarnwick::ObjectTemplatePtr CoinTemplate(const std::filesystem::path& assetDir) 
 engine::Button* BuyTile(engine::SceneObject* panel, int kind, Vector2 at,
                         const std::filesystem::path& assetDir, engine::Ref<engine::Label>& priceLabel) {
     Picture(panel, "Card" + std::to_string(kind), at, {252, 362},
-            assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + ".svg"))
+            assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + "_tile.png"))
         ->SetRaycastTarget(false);
     engine::Label* name = Text(panel, "Name" + std::to_string(kind), {at.x, at.y + 150}, {240, 44},
                                LotteryCardName(kind), 30, engine::Color::White());
@@ -52,7 +52,7 @@ engine::Button* BuyTile(engine::SceneObject* panel, int kind, Vector2 at,
     engine::Image* face =
         Panel(panel, "Buy" + std::to_string(kind), {at.x, at.y - 222}, {252, 72}, Palette("#ff9f1c"), 36);
     engine::SceneObject* button = &face->GetSceneObject();
-    Picture(button, "Coin", {-88, 0}, {44, 44}, assetDir / "sprites" / "coin.svg")->SetRaycastTarget(false);
+    Picture(button, "Coin", {-88, 0}, {44, 44}, assetDir / "sprites" / "coin.png")->SetRaycastTarget(false);
     engine::Label* price = Text(button, "Price", {22, 0}, {190, 56}, "", 32, engine::Color::White());
     price->SetOutline(Palette("#3a2e24"), 2);
     priceLabel = price;

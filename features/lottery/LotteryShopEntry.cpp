@@ -12,7 +12,7 @@ using tarnwick::AddEntryButton;
 
 void BuildLotteryShopEntry(const std::filesystem::path& assetDir) {
     engine::Ref<features::LotteryPanel> shop(features::BuildLotteryShop(assetDir));
-    AddEntryButton("LotteryEntry", "刮刮乐", (assetDir / "lottery" / "lottery_icon.svg").string(), [shop] {
+    AddEntryButton("LotteryEntry", "刮刮乐", (assetDir / "lottery" / "lottery_icon.png").string(), [shop] {
         features::LotteryPanel* panel = shop.Get();
         if (!panel) return;
         panel->PlaySound(tarnwick::SoundManager::Click);

@@ -253,8 +253,8 @@ tarnwick::ObjectTemplatePtr MakeLotteryCardTemplate(int kind, const LotteryCardC
     auto pre = std::make_shared<tarnwick::ObjectTemplate>();
     pre->Name = std::string("LotteryCard") + std::to_string(kind);
     CardArt art;
-    art.face = engine::Sprite::Load(assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + ".svg"));
-    art.cover = engine::Sprite::Load(assetDir / "lottery" / "lottery_cover.svg");
+    art.face = engine::Sprite::Load(assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + ".png"));
+    art.cover = engine::Sprite::Load(assetDir / "lottery" / "lottery_cover.png");
     pre->Build = [build, config, art]() {
         engine::SceneObject* card = build(config, art);
         card->SetActive(true);  // the card's creation step runs now, with every part in place

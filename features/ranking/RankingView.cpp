@@ -63,12 +63,12 @@ features::SingleRank* MakePlayerRow(engine::SceneObject* row, float width, float
     rank->RankNum_Text = MakeLabel(row, "Rank", {left + 40, 0}, {70, height}, 30, look::Text(), "");
     for (int m = 0; m < 3; ++m) {
         engine::Image* medal = MakePicture(row, "Medal", {left + 40, 0}, {56, 56},
-                                           assetDir / "icons" / ("medal_" + std::to_string(m + 1) + ".svg"));
+                                           assetDir / "icons" / ("medal_" + std::to_string(m + 1) + ".png"));
         rank->ranks[std::size_t(m)] = &medal->GetSceneObject();
         medal->GetSceneObject().SetActive(false);
     }
     engine::Image* avatar = MakePicture(row, "Avatar", {left + 120, 0}, {height - 18, height - 18},
-                                        assetDir / "icons" / "avatar_default.svg");
+                                        assetDir / "icons" / "avatar_default.png");
     rank->avatar_Img = avatar;
     engine::Label* name = MakeLabel(row, "Name", {left + 285, 0}, {200, height}, 26, look::Text(), "");
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -145,7 +145,7 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     engine::SceneObject* holder = engine::SceneObject::Create("Ranking");
     holder->SetActive(false);
     auto* loader = holder->AddComponent<orvik::ImageLoadMgr>();
-    loader->defalutSprite = engine::Sprite::Load(assetDir / "icons" / "avatar_default.svg");
+    loader->defalutSprite = engine::Sprite::Load(assetDir / "icons" / "avatar_default.png");
     auto* manager = holder->AddComponent<features::RankingManager>();
     manager->_ImageLoadMgr = loader;
     manager->MyPanelCanvas = frame.group;
@@ -190,7 +190,7 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
 
     // The panel's own open button: the manager wires it with the click sound.
     manager->OpenBtn =
-        AddEntryButton("RankingEntry", "排行", (assetDir / "icons" / "entry_rank.svg").string(), [] {});
+        AddEntryButton("RankingEntry", "排行", (assetDir / "icons" / "entry_rank.png").string(), [] {});
     holder->SetActive(true);
     return manager;
 }

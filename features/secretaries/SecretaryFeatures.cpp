@@ -66,7 +66,7 @@ void AddHint(engine::Button& button) {
 
 void BuildSecretaryFeatures(const std::filesystem::path& assetDir) {
     engine::Ref<features::MySRPanel> panel = features::BuildMySRPanel(assetDir);
-    AddEntryButton("SecretariesEntry", "秘书", (assetDir / "icons" / "secretaries_entry.svg").string(),
+    AddEntryButton("SecretariesEntry", "秘书", (assetDir / "icons" / "secretaries_entry.png").string(),
                    [panel] {
                        if (panel) panel->OpenOrHideMyPanel(true);
                    });
@@ -78,7 +78,7 @@ void BuildSecretaryFeatures(const std::filesystem::path& assetDir) {
     features::HTSYManager* showOff = features::BuildHTSYPanel(assetDir);
     // The manager ties the button to its opening on its first frame.
     engine::Button* open =
-        AddEntryButton("ShowOffEntry", "炫耀", (assetDir / "icons" / "showoff_entry.svg").string(), [] {});
+        AddEntryButton("ShowOffEntry", "炫耀", (assetDir / "icons" / "showoff_entry.png").string(), [] {});
     AddHint(*open);
     showOff->OpenHTSYBtn = open;
 }

@@ -105,7 +105,7 @@ HTSYManager* BuildHTSYPanel(const std::filesystem::path& assetDir) {
     kit::Text("Title", window, {0, 530}, {400, 60}, "炫耀一下", 42);
     manager->CloseHTSYBtn = kit::CloseButton(window, {300, 530});
     kit::Picture("Rival", window, {0, 230}, {360, 480},
-                 engine::Sprite::Load(assetDir / "secretaries/rival.svg"));
+                 engine::Sprite::Load(assetDir / "secretaries/rival.png"));
     manager->FxParentTrans = engine::CreateUIObject("Fx", window, {0, 230}, {10, 10});
     manager->FxPre = Sparks;
 
@@ -122,9 +122,9 @@ HTSYManager* BuildHTSYPanel(const std::filesystem::path& assetDir) {
     manager->angryBtns = kit::CaptionButton("Angry", window, {0, -130}, {340, 80}, "查看小美的怒火",
                                             Color::FromRGBA8(224, 65, 58), 30);
 
-    GiftCard bag = Gift(window, -215, "名牌包包", "secretaries/gift_bag.svg", assetDir, "(1次)");
-    GiftCard car = Gift(window, 0, "豪华超跑", "secretaries/gift_car.svg", assetDir, "(0/2)");
-    GiftCard villa = Gift(window, 215, "顶级别墅", "secretaries/gift_villa.svg", assetDir, "(0/3)");
+    GiftCard bag = Gift(window, -215, "名牌包包", "secretaries/gift_bag.png", assetDir, "(1次)");
+    GiftCard car = Gift(window, 0, "豪华超跑", "secretaries/gift_car.png", assetDir, "(0/2)");
+    GiftCard villa = Gift(window, 215, "顶级别墅", "secretaries/gift_villa.png", assetDir, "(0/3)");
     manager->Gift_1_Btn = bag.button;
     manager->Gift_2_Btn = car.button;
     manager->Gift_2_Ads_T = car.counter;
@@ -136,7 +136,7 @@ HTSYManager* BuildHTSYPanel(const std::filesystem::path& assetDir) {
     engine::Image* angry =
         kit::Box("AngryPanel", root, {0, 0}, {600, 700}, Color::FromRGBA8(224, 65, 58), 30);
     kit::Picture("Rival", &angry->GetSceneObject(), {0, 60}, {360, 480},
-                 engine::Sprite::Load(assetDir / "secretaries/rival.svg"));
+                 engine::Sprite::Load(assetDir / "secretaries/rival.png"));
     kit::Text("Text", &angry->GetSceneObject(), {0, -260}, {560, 70}, "小美被你气炸了!", 44, Color::White());
     angry->GetSceneObject().SetActive(false);
     manager->angryPanel = &angry->GetSceneObject();

@@ -125,7 +125,7 @@ features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir) {
              ->GetSceneObject();
 
     engine::Button* entry =
-        AddEntryButton("SignInEntry", "签到", (assetDir / "icons" / "entry_signin.svg").string(),
+        AddEntryButton("SignInEntry", "签到", (assetDir / "icons" / "entry_signin.png").string(),
                        [holder = engine::Ref<engine::SceneObject>(holder)] {
                            if (engine::SceneObject* h = holder.Get())
                                if (auto* p = h->GetComponent<features::SignInPanel>())

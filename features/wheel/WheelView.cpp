@@ -109,11 +109,11 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
     };
 
     engine::Image* disc =
-        MakePicture(frame.card, "Wheel", {0, 100}, {kWheel, kWheel}, assetDir / "icons" / "wheel_disc.svg");
+        MakePicture(frame.card, "Wheel", {0, 100}, {kWheel, kWheel}, assetDir / "icons" / "wheel_disc.png");
     BuildSlots(&disc->GetSceneObject(), assetDir);
     panel->TurntableGo = &disc->GetSceneObject();
     MakePicture(frame.card, "Pointer", {0, 100 + kWheel / 2 - 6}, {64, 64},
-                assetDir / "icons" / "wheel_pointer.svg");
+                assetDir / "icons" / "wheel_pointer.png");
 
     panel->rotateBtn =
         MakeTextButton(frame.card, "Spin", {-150, -195}, {260, 84}, look::Accent(), "免费抽奖");
@@ -134,7 +134,7 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
         },
         holder);
 
-    AddEntryButton("WheelEntry", "转盘", (assetDir / "icons" / "entry_wheel.svg").string(),
+    AddEntryButton("WheelEntry", "转盘", (assetDir / "icons" / "entry_wheel.png").string(),
                    [holder = engine::Ref<engine::SceneObject>(holder)] {
                        if (engine::SceneObject* h = holder.Get())
                            if (auto* p = h->GetComponent<features::TurntablePanel>())

@@ -32,22 +32,29 @@ engine::SceneObject* StretchedRoot(const std::string& name, engine::SceneObject&
 }
 
 // A square of ink with a round hole of 1/32 of its side in the middle, soft-edged.
+// Made when a transition first draws it: nothing may ever start one.
 engine::SpritePtr HoleSprite() {
     constexpr int size = 1024;
-    constexpr float radius = size / 32.0f;
-    std::vector<std::uint8_t> rgba(std::size_t(size) * size * 4);
-    const auto ink = kInk;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
-            const float a = std::clamp(d - radius, 0.0f, 1.0f);
-            std::uint8_t* p = &rgba[(std::size_t(y) * size + std::size_t(x)) * 4];
-            p[0] = std::uint8_t(ink.r * 255);
-            p[1] = std::uint8_t(ink.g * 255);
-            p[2] = std::uint8_t(ink.b * 255);
-            p[3] = std::uint8_t(a * 255);
-        }
-    return engine::Sprite::FromRGBA(size, size, rgba);
+    auto texture = engine::Texture::FromGenerator(
+        size, size,
+        [] {
+            constexpr float radius = size / 32.0f;
+            std::vector<std::uint8_t> rgba(std::size_t(size) * size * 4);
+            const auto ink = kInk;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
+                    const float a = std::clamp(d - radius, 0.0f, 1.0f);
+                    std::uint8_t* p = &rgba[(std::size_t(y) * size + std::size_t(x)) * 4];
+                    p[0] = std::uint8_t(ink.r * 255);
+                    p[1] = std::uint8_t(ink.g * 255);
+                    p[2] = std::uint8_t(ink.b * 255);
+                    p[3] = std::uint8_t(a * 255);
+                }
+            return rgba;
+        },
+        "iris hole");
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, size, size));
 }
 
 engine::SceneObject* BuildCrossFade(engine::SceneObject& parent) {

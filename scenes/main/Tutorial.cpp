@@ -76,8 +76,8 @@ engine::SceneObject* BuildTapText(engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterTutorTemplates(quillon::UITemplateCatalog& catalog, const std::filesystem::path& assetDir) {
-    const engine::SpritePtr hand = LoadSprite(assetDir / "icons" / "tutor_finger.svg");
-    const engine::SpritePtr ring = LoadSprite(assetDir / "icons" / "tutor_ring.svg");
+    const engine::SpritePtr hand = LoadSprite(assetDir / "icons" / "tutor_finger.png");
+    const engine::SpritePtr ring = LoadSprite(assetDir / "icons" / "tutor_ring.png");
     catalog.Register("PTutorFinger",
                      [hand, ring](engine::SceneObject& parent) { return BuildFinger(parent, hand, ring); });
     catalog.Register("PTutorText", [](engine::SceneObject& parent) { return BuildTapText(parent); });

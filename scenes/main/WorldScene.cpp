@@ -82,7 +82,7 @@ void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look
     engine::SceneObject* fleetObject = engine::SceneObject::Create("Cars");
     fleetObject->SetActive(false);
     auto* fleet = fleetObject->AddComponent<tarnwick::ESCarBehaviour>();
-    fleet->_carPrefab = tarnwick::MakeCarTemplate(engine::Texture::Load(assetDir / "sprites" / "dot.svg"));
+    fleet->_carPrefab = tarnwick::MakeCarTemplate(engine::Texture::Load(assetDir / "sprites" / "dot.png"));
     fleet->_incomeTextPrefab = tarnwick::MakeIncomeTextTemplate(core->IncomeTextPrefab);
     fleet->_gradeSprites = LoadCarSprites(assetDir, *core);
     fleet->_dotsFadeCurve = curves.dotsFade;

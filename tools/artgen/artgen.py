@@ -7,6 +7,8 @@ each grade has its own body shape and colour so grades are told apart at a glanc
 """
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 PALETTE = json.load(open(os.path.join(ROOT, "assets", "palette.json"), encoding="utf-8"))["colors"]
@@ -156,6 +158,8 @@ def main():
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
             f.write(text)
+    # The game reads PNGs only: bake the SVGs just written.
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "svg2png", "bake.py"), OUT], check=True)
 
 
 if __name__ == "__main__":

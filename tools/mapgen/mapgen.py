@@ -168,7 +168,7 @@ def write_pictures(province, out_dir):
     with open(os.path.join(out_dir, f"{stem}_border.svg"), "w", encoding="utf-8") as f:
         f.write(f'{head}<path d="{d}" fill="none" stroke="#ffffff" stroke-width="{stroke:.1f}" '
                 f'stroke-linejoin="round"/></svg>\n')
-    return {"fill": f"areas/{stem}_fill.svg", "border": f"areas/{stem}_border.svg",
+    return {"fill": f"areas/{stem}_fill.png", "border": f"areas/{stem}_border.png",
             "origin": [round(ox, 4), round(oy, 4)],
             "size": [round(w / PIXELS_PER_UNIT, 4), round(h / PIXELS_PER_UNIT, 4)]}
 
@@ -227,6 +227,8 @@ def main(src, out):
         json.dump(asset, f, ensure_ascii=False, indent=1)
         f.write("\n")
     write_preview(areas, camera, os.path.join(out, "preview.svg"))
+    # The game reads PNGs only: bake the SVGs just written.
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "svg2png", "bake.py"), os.path.join(out, "areas")], check=True)
 
 
 def write_preview(areas, camera, path):

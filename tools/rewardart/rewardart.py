@@ -8,6 +8,8 @@ slot i centred at i x 30 degrees clockwise from the top) and wheel_pointer.svg.
 import json
 import math
 import os
+import subprocess
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PALETTE = json.load(open(os.path.join(ROOT, "assets", "palette.json")))["colors"]
@@ -207,6 +209,8 @@ def main():
     for name, text in pictures.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(text)
+    # The game reads PNGs only: bake the SVGs just written.
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "svg2png", "bake.py"), OUT], check=True)
 
 
 if __name__ == "__main__":

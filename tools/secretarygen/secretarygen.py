@@ -17,6 +17,8 @@ The three traits are drawn so they read at a glance:
 """
 import json
 import os
+import subprocess
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 PALETTE = json.load(open(os.path.join(ROOT, "assets", "palette.json"), encoding="utf-8"))["colors"]
@@ -320,11 +322,11 @@ def main():
         write(os.path.join(OUT, f"avatar_{value:02d}.svg"), avatar(value))
         rows.append({
             "ItemsName_str": NAMES[value],
-            "ItemsIcon_spr": f"secretaries/portrait_{value:02d}.svg",
+            "ItemsIcon_spr": f"secretaries/portrait_{value:02d}.png",
             "ItemCost_int": 0,
             "ItemValueAdded_int": 0,
             "UpgradeItemValueAdded": 0,
-            "ItemsShowAvatarspr": f"secretaries/avatar_{value:02d}.svg",
+            "ItemsShowAvatarspr": f"secretaries/avatar_{value:02d}.png",
             "offlineNums": [0.05, 0.06, 0.07][value // 9],
         })
     write(os.path.join(OUT, "rival.svg"), rival())
@@ -341,6 +343,8 @@ def main():
         "QMHDSecretaryDialogue": INTERACTION_LINES,
     }
     write(CONFIG, json.dumps(config, ensure_ascii=False, indent=2) + "\n")
+    # The game reads PNGs only: bake the SVGs just written.
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "svg2png", "bake.py"), OUT, ICONS], check=True)
 
 
 if __name__ == "__main__":

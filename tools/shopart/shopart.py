@@ -3,6 +3,8 @@
 a rounded tile in a palette colour with one simple symbol, colours from assets/palette.json."""
 import json
 import pathlib
+import subprocess
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 P = json.loads((ROOT / "assets" / "palette.json").read_text())["colors"]
@@ -139,6 +141,8 @@ def main():
         for name, color, body in items:
             stem = f"shops_{group}_{name}" if group else f"shops_{name}"
             (OUT / f"{stem}.svg").write_text(tile(color, body) + "\n")
+    # The game reads PNGs only: bake the SVGs just written.
+    subprocess.run([sys.executable, str(ROOT / "tools" / "svg2png" / "bake.py"), str(OUT)], check=True)
 
 
 if __name__ == "__main__":

@@ -120,7 +120,7 @@ BalanceLabels BuildTopBar(SceneObject* root, const std::filesystem::path& assetD
 
     SceneObject* gear = engine::CreateUIObject("Settings", bar, {310, 58}, {80, 80});
     AddPanel(gear, kPanel, 40);
-    AddPicture(gear, "Icon", {0, 0}, {56, 56}, assetDir / "icons" / "bars_settings.svg");
+    AddPicture(gear, "Icon", {0, 0}, {56, 56}, assetDir / "icons" / "bars_settings.png");
     settings = gear->AddComponent<engine::Button>();
     return labels;
 }
@@ -151,12 +151,12 @@ tarnwick::UI_DowShow* BuildBottomBar(SceneObject* root, const std::filesystem::p
     SceneObject* bar = AddBar(root, "BottomBar", 0, kBottomBarHeight);
     auto* bottom = bar->AddComponent<tarnwick::UI_DowShow>();
     const std::filesystem::path sprites = assetDir / "sprites";
-    const PurchaseButton car = AddPurchase(bar, "AddCar", -270, "买新车", sprites / "car_0.svg");
+    const PurchaseButton car = AddPurchase(bar, "AddCar", -270, "买新车", sprites / "car_0.png");
     const PurchaseButton merge =
-        AddPurchase(bar, "Merge", -90, "合成", assetDir / "icons" / "bars_merge.svg");
+        AddPurchase(bar, "Merge", -90, "合成", assetDir / "icons" / "bars_merge.png");
     const PurchaseButton upgrade =
-        AddPurchase(bar, "Upgrade", 90, "升级收益", assetDir / "icons" / "bars_upgrade.svg");
-    const PurchaseButton area = AddPurchase(bar, "Unlock", 270, "解锁地图", sprites / "lock.svg");
+        AddPurchase(bar, "Upgrade", 90, "升级收益", assetDir / "icons" / "bars_upgrade.png");
+    const PurchaseButton area = AddPurchase(bar, "Unlock", 270, "解锁地图", sprites / "lock.png");
     bottom->m_AddCarBtn = car.button;
     bottom->AddCarCost_Text = car.price;
     bottom->m_MergeBtn = merge.button;
@@ -181,7 +181,7 @@ tarnwick::UI_DowShow* BuildBottomBar(SceneObject* root, const std::filesystem::p
 
 // A coin on the canvas, for the tap's flights and the reward bursts.
 tarnwick::ObjectTemplatePtr CoinTemplate(const std::filesystem::path& assetDir, float size) {
-    const engine::SpritePtr coin = engine::Sprite::Load(assetDir / "sprites" / "coin.svg");
+    const engine::SpritePtr coin = engine::Sprite::Load(assetDir / "sprites" / "coin.png");
     return std::make_shared<tarnwick::ObjectTemplate>(tarnwick::ObjectTemplate{
         "Coin", [coin, size] {
             SceneObject* object = engine::CreateUIObject("Coin", nullptr, {0, 0}, {size, size});
@@ -205,7 +205,7 @@ void BuildTips(SceneObject* root, const std::filesystem::path& assetDir, engine:
     tipsObject->SetActive(false);
     auto* tips = tipsObject->AddComponent<tarnwick::ShowTips>();
     SceneObject* carBanner = engine::CreateUIObject("CarBanner", tipsObject, {0, 230}, {200, 120});
-    AddPicture(carBanner, "Car", {0, 0}, {180, 110}, assetDir / "sprites" / "car_0.svg");
+    AddPicture(carBanner, "Car", {0, 0}, {180, 110}, assetDir / "sprites" / "car_0.png");
     tips->MyCarAnimator = carBanner->AddComponent<engine::CanvasGroup>();
     SceneObject* textBanner = engine::CreateUIObject("TextBanner", tipsObject, {0, 130}, {520, 76});
     AddPanel(textBanner, Color::FromHex(0x1b2433d8), 38)->SetRaycastTarget(false);
@@ -257,8 +257,8 @@ tarnwick::SetPanel* BuildSettings(const std::filesystem::path& assetDir) {
     auto* panel = root->AddComponent<tarnwick::SetPanel>();
     panel->MyPanelCanvas = root->AddComponent<engine::CanvasGroup>();
     panel->mySoundManager = tarnwick::SoundManager::Instance();
-    panel->On_Off = {engine::Sprite::Load(assetDir / "icons" / "bars_switch_on.svg"),
-                     engine::Sprite::Load(assetDir / "icons" / "bars_switch_off.svg")};
+    panel->On_Off = {engine::Sprite::Load(assetDir / "icons" / "bars_switch_on.png"),
+                     engine::Sprite::Load(assetDir / "icons" / "bars_switch_off.png")};
     SceneObject* body = engine::CreateUIObject("Body", root, {0, 40}, {540, 460});
     AddPanel(body, kPanel, 28);
     AddLabel(body, "Title", {0, 180}, {300, 60}, "设置", 40, kText);

@@ -83,13 +83,13 @@ void BuildBoostButtons(const std::filesystem::path& assetDir) {
     engine::RectTransform::Of(*row).Stretch();
 
     tap->DoubleGetMoneyBtns =
-        AddBoostButton(row, "DoubleGetMoney", -kSpacing, "双倍收益", icons / "reward_double.svg");
+        AddBoostButton(row, "DoubleGetMoney", -kSpacing, "双倍收益", icons / "reward_double.png");
     tap->DShowTime_T = AddCountdown(row, "DShowTime", -kSpacing);
-    tap->AutoClickBtns = AddBoostButton(row, "AutoClick", 0, "自动点击", icons / "reward_autotap.svg");
+    tap->AutoClickBtns = AddBoostButton(row, "AutoClick", 0, "自动点击", icons / "reward_autotap.png");
     tap->AShowTime_T = AddCountdown(row, "AShowTime", 0);
 
     engine::Button* connector =
-        AddBoostButton(row, "AddConnector", kSpacing, "金币+1", icons / "reward_connector.svg");
+        AddBoostButton(row, "AddConnector", kSpacing, "金币+1", icons / "reward_connector.png");
     tap->AddConnectorNums = connector;
     // The coins one tap throws, as a badge on the button's corner.
     SceneObject* badge =

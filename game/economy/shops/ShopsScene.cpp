@@ -145,7 +145,7 @@ tarnwick::UpgradeInfoPanel* BuildUpgradePanel(engine::SceneObject* canvas,
                                               std::shared_ptr<const tarnwick::RecruitmentConfiguration> staff,
                                               std::shared_ptr<const tarnwick::TaskConfiguration> assets) {
     PanelFrame frame = MakePanelFrame(canvas, "UpgradeInfoPanel", "点击升级", kShopCard,
-                                      Icon(assetDir, "shops_entry_upgrade.svg"));
+                                      Icon(assetDir, "shops_entry_upgrade.png"));
     auto* panel = frame.root->AddComponent<tarnwick::UpgradeInfoPanel>();
     panel->MyPanelCanvas = frame.group;
     panel->AssetDir = assetDir;
@@ -217,7 +217,7 @@ tarnwick::TasksPanel* BuildAssetsPanel(engine::SceneObject* canvas, const std::f
     const std::string title = assets ? assets->TaskName_str : "公司资产";
     engine::SceneObject* card = nullptr;
     auto* panel = ShopFrame<tarnwick::TasksPanel>(canvas, assetDir, "TasksPanel", title,
-                                                  "shops_entry_assets.svg", 300, -400, &card);
+                                                  "shops_entry_assets.png", 300, -400, &card);
     panel->taskConfiguration = std::move(assets);
     panel->MyTaskChild_pre = AssetRow;
     engine::SceneObject* totals =
@@ -246,7 +246,7 @@ tarnwick::TasksPanel* BuildAssetsPanel(engine::SceneObject* canvas, const std::f
 tarnwick::OfflinePanel* BuildOfflinePanel(engine::SceneObject* canvas,
                                           const std::filesystem::path& assetDir) {
     PanelFrame frame =
-        MakePanelFrame(canvas, "OfflinePanel", "离线收益", {600, 620}, Icon(assetDir, "shops_offline.svg"));
+        MakePanelFrame(canvas, "OfflinePanel", "离线收益", {600, 620}, Icon(assetDir, "shops_offline.png"));
     auto* panel = frame.root->AddComponent<tarnwick::OfflinePanel>();
     panel->MyPanelCanvas = frame.group;
     MakeLabel(frame.card, "Text", {0, 130}, {540, 50}, 28, Text, TextAnchor::MiddleCenter,
@@ -276,11 +276,11 @@ tarnwick::OfflinePanel* BuildOfflinePanel(engine::SceneObject* canvas,
 
 tarnwick::RewardPanel* BuildRewardPanel(engine::SceneObject* canvas, const std::filesystem::path& assetDir) {
     PanelFrame frame =
-        MakePanelFrame(canvas, "RewardPanel", "广告礼包", {600, 560}, Icon(assetDir, "shops_entry_gift.svg"));
+        MakePanelFrame(canvas, "RewardPanel", "广告礼包", {600, 560}, Icon(assetDir, "shops_entry_gift.png"));
     auto* panel = frame.root->AddComponent<tarnwick::RewardPanel>();
     panel->MyPanelCanvas = frame.group;
     panel->CloseBtns = frame.close;
-    MakeIcon(frame.card, {0, 110}, 120, Icon(assetDir, "shops_entry_gift.svg"));
+    MakeIcon(frame.card, {0, 110}, 120, Icon(assetDir, "shops_entry_gift.png"));
     MakeLabel(frame.card, "Text", {0, 20}, {540, 44}, 28, Text, TextAnchor::MiddleCenter, "看完视频即可领取");
     panel->myRewardNum_t = MakeLabel(frame.card, "Amount", {0, -50}, {540, 80}, 56, Money);
     panel->MyReceiveBtns = MakeButton(frame.card, "Receive", {0, -170}, {400, 90}, Accent, "看视频领取", 32);
@@ -316,13 +316,13 @@ void BuildShops(const std::filesystem::path& assetDir) {
 
     auto* incomePanel = ShopFrame<tarnwick::EarningsSecondPanel>(
         canvas, assetDir, "EarningsSecondPanel", income ? income->EariningName_str : "收益道具",
-        "shops_entry_income.svg", 400, -500);
+        "shops_entry_income.png", 400, -500);
     incomePanel->eariningConfiguration = income;
     incomePanel->MyEariningChild_pre = IncomeRow;
 
     auto* staffPanel = ShopFrame<tarnwick::RecruitmentPanel>(canvas, assetDir, "RecruitmentPanel",
                                                              staff ? staff->RecruitmentName_str : "招聘员工",
-                                                             "shops_entry_staff.svg", 400, -500);
+                                                             "shops_entry_staff.png", 400, -500);
     staffPanel->RecruitmentConfig = staff;
     staffPanel->MyRecruitmentChild_pre = StaffRow;
     staffPanel->upgradeInfoPanel = upgrade;
@@ -339,15 +339,15 @@ void BuildShops(const std::filesystem::path& assetDir) {
     manager->MaxTime = kOfflineMaxSeconds;
     manager->MyOfflinePanel = offline;
 
-    AddEntry("UpgradeEntry", "升级", Icon(assetDir, "shops_entry_upgrade.svg"), upgrade,
+    AddEntry("UpgradeEntry", "升级", Icon(assetDir, "shops_entry_upgrade.png"), upgrade,
              &tarnwick::UpgradeInfoPanel::OpenOrHideUpgradeInfoPanel);
-    AddEntry("IncomeEntry", "道具", Icon(assetDir, "shops_entry_income.svg"),
+    AddEntry("IncomeEntry", "道具", Icon(assetDir, "shops_entry_income.png"),
              static_cast<tarnwick::ShopPanelBase*>(incomePanel), &tarnwick::ShopPanelBase::OpenOrHideMyPanel);
-    AddEntry("StaffEntry", "员工", Icon(assetDir, "shops_entry_staff.svg"),
+    AddEntry("StaffEntry", "员工", Icon(assetDir, "shops_entry_staff.png"),
              static_cast<tarnwick::ShopPanelBase*>(staffPanel), &tarnwick::ShopPanelBase::OpenOrHideMyPanel);
-    AddEntry("AssetsEntry", "资产", Icon(assetDir, "shops_entry_assets.svg"),
+    AddEntry("AssetsEntry", "资产", Icon(assetDir, "shops_entry_assets.png"),
              static_cast<tarnwick::ShopPanelBase*>(assetsPanel), &tarnwick::ShopPanelBase::OpenOrHideMyPanel);
-    AddEntry("GiftEntry", "礼包", Icon(assetDir, "shops_entry_gift.svg"), gift,
+    AddEntry("GiftEntry", "礼包", Icon(assetDir, "shops_entry_gift.png"), gift,
              &tarnwick::RewardPanel::OpenOrHideMyPanel);
 }
 

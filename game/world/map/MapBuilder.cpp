@@ -53,9 +53,9 @@ MapPictures LoadMapPictures(const std::filesystem::path& assetDir) {
     MapPictures pictures;
     for (int v = 0; v < 4; ++v)
         pictures.buildings.push_back(
-            LoadWithPivot(assetDir / "sprites" / ("building_" + std::to_string(v) + ".svg"), {0.5f, 0.08f},
+            LoadWithPivot(assetDir / "sprites" / ("building_" + std::to_string(v) + ".png"), {0.5f, 0.08f},
                           BuildingPixelsPerUnit));
-    pictures.lock = LoadWithPivot(assetDir / "sprites" / "lock.svg", {0.5f, 0.5f}, LockPixelsPerUnit);
+    pictures.lock = LoadWithPivot(assetDir / "sprites" / "lock.png", {0.5f, 0.5f}, LockPixelsPerUnit);
     return pictures;
 }
 

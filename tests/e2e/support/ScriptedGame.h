@@ -69,7 +69,7 @@ protected:
         engine::Application app(line);
         if (!app.Start()) return 0;
         _app = &app;
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        scenes::RegisterScenes(app, assetDir);
         std::size_t next = 0;
         auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
             viewer.Frame();
@@ -115,6 +115,7 @@ protected:
     }
 
     std::filesystem::path dir;
+    std::filesystem::path assetDir = RICH_ASSET_DIR;  // the game's assets, or a test's copy
     RewardedVideoViewer viewer = RewardedVideoViewer::WatchToTheEnd();
 
 private:

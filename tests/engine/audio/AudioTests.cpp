@@ -55,6 +55,28 @@ protected:
     engine::SilentAudioBackend& Silent() { return *engine::Audio::Of(engine).Silent(); }
 };
 
+// The music is wanted by more than one owner at start; it is decoded once for all of them.
+TEST_F(SilentAudioTest, EveryLoadOfOneFileSharesOneClipWhileItIsHeld) {
+    const std::string music = std::string(RICH_ASSET_DIR) + "/sounds/music_loop.wav";
+    auto first = engine::AudioClip::Load(music);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/../sounds/music_loop.wav"),
+              first);
+    EXPECT_NE(engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/sfx_coin.wav"), first);
+}
+
+// A silent run times a voice by the file's own length, before (or without) any conversion.
+TEST(GeneratedSounds, AClipsLengthIsTheSameBeforeAndAfterItsSamplesAreConverted) {
+    for (const char* file : {"music_loop.wav", "sfx_click.wav"}) {
+        SCOPED_TRACE(file);
+        auto clip = engine::AudioClip::Load(std::string(RICH_ASSET_DIR) + "/sounds/" + file);
+        ASSERT_NE(clip, nullptr);
+        const double before = clip->LengthSeconds();
+        EXPECT_FALSE(clip->Samples().empty());
+        EXPECT_NEAR(clip->LengthSeconds(), before, 0.001);
+    }
+}
+
 TEST_F(SilentAudioTest, AVoicePlaysForItsClipsLengthALoopForEverAndPauseHoldsTheRest) {
     auto& backend = Silent();
     const int once = backend.Play(Tone("once", 0.5), 1.0f, false);

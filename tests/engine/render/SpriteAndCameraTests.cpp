@@ -81,7 +81,7 @@ TEST_F(RenderTest, MissingOrBrokenAssetsAreLoggedErrorsNotCrashes) {
     EXPECT_FALSE(Texture::FromRGBA(4, 4, {1, 2, 3}));
     EXPECT_TRUE(EncodePng({1, 2}, 4, 4).empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "nope.png is missing"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png could not be read"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png is refused"));
 }
 
 TEST_F(RenderTest, EncodedJpgIsSmallerThanPngAndBothDecode) {

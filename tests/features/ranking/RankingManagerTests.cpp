@@ -98,9 +98,9 @@ TEST_F(RankingTest, TheNationalBoardIsRankedInListOrderAndAReusedRowLosesItsMeda
 TEST_F(RankingTest, AReusedRowWhosePlayerHasNoAvatarShowsTheDefaultPicture) {
     Build();
     loader->defalutSprite =
-        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "avatar_default.svg");
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "avatar_default.png");
     const engine::SpritePtr previous =
-        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "entry_rank.svg");
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "icons" / "entry_rank.png");
     ASSERT_TRUE(loader->defalutSprite && previous);
     manager->all_Ranks.resize(2);
     manager->all_Ranks[0].avatar = "http://127.0.0.1:1/first.png";

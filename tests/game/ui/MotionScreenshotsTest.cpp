@@ -268,7 +268,7 @@ TEST_F(PanelScreenshots, CoinsMidFlightAndPointersToTargetsOffScreen) {
     Frame();
 
     engine::SpritePtr coin =
-        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "sprites" / "coin.svg");
+        engine::Sprite::Load(std::filesystem::path(RICH_ASSET_DIR) / "sprites" / "coin.png");
     ASSERT_NE(coin, nullptr);
     pointers->ActivatePointerTo(*east, tarnwick::ui::PointerData{coin, std::nullopt, "上海"});
     pointers->ActivatePointerTo(
