@@ -3,9 +3,11 @@
 // (143 cars on 34 areas) and on a two-area save, the same late save with the sign-in or the
 // scratch-card shop opened through its entry button, and the simulation frame at the cap without
 // drawing. The software frame's anchors are a memcpy of the frame and a plain blit of the same
-// sprite pixels (bench/support/PlainBlit.h); the simulation frame's is the 16.7 ms budget.
+// sprite pixels (bench/support/PlainBlit.h); the simulation frame's and the frame that builds
+// the game's scene have the 16.7 ms budget.
 // Usage: bench_real_screens [--runs N] [--frames N] [--shots DIR]; one "ROW" line per figure,
-// and with --shots a picture of each screen as it was measured.
+// and with --shots a picture of each screen as it was measured. `bench_real_screens
+// --write-late-save DIR` writes the car-cap save into DIR and exits.
 #include <SDL.h>
 
 #include <cctype>
@@ -183,6 +185,24 @@ bool MeasureSimulationFrame(const Options& options) {
     return true;
 }
 
+// The frame in which the loading scene hands over and the game's scene is built, from the end of
+// the frame before to the end of that frame, over separate starts of the car-cap save.
+bool MeasureBuildFrame(const Options& options) {
+    std::vector<double> frame;
+    for (int run = 0; run < options.runs; ++run) {
+        bench::RealGame game({143, 34}, true);
+        if (!game.Play([] { return false; })) {
+            std::fprintf(stderr, "the frame that builds the game's scene: the scene never came\n");
+            return false;
+        }
+        frame.push_back(game.BuildFrameMilliseconds());
+    }
+    bench::PrintRow("the frame that builds the main scene",
+                    "the loading scene's switch to MainScene, car-cap save", "the frame budget",
+                    1000.0 / 60.0, "<= 50 ms", bench::SpreadOf(frame), "ms", 1);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +211,11 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--runs") == 0) options.runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--frames") == 0) options.frames = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) options.shots = argv[i + 1];
+    }
+    // The start bench starts the executable from the same late save.
+    if (argc == 3 && std::strcmp(argv[1], "--write-late-save") == 0) {
+        bench::WriteSettledSave(argv[2], {143, 34});
+        return 0;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -203,5 +228,6 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Case& c : cases) ok = MeasureSoftwareFrame(c, options) && ok;
     ok = MeasureSimulationFrame(options) && ok;
+    ok = MeasureBuildFrame(options) && ok;
     return ok ? 0 : 1;
 }

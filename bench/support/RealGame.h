@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -77,12 +78,13 @@ inline void WriteSettledSave(const std::filesystem::path& dir, SaveShape shape) 
 class RealGame {
 public:
     static constexpr double Step = 1.0 / 60.0;
+    static constexpr double RevealStep = 0.2, GlideSeconds = 4;
     // Called at the end of every frame once the game's scene has settled; false ends the run.
     using EveryFrame = std::function<bool()>;
 
     RealGame(SaveShape shape, bool headless)
         : _dir(std::filesystem::temp_directory_path() / ("richmerge-bench-" + std::to_string(::getpid()))),
-          _settleFrames(int((0.3 * shape.cars + 4) / Step)) {
+          _cars(shape.cars) {
         engine::Log::SetStderr(false);
         std::filesystem::remove_all(_dir);
         WriteSettledSave(_dir, shape);
@@ -105,19 +107,30 @@ public:
     engine::Application& App() { return *_app; }
 
     // Runs the game's own loop (headless it draws nothing nobody asked for) until `everyFrame`
-    // answers false. It starts once every car of the save has been shown (0.3 s after the one
-    // before it) and the start glide has ended. False when the game's scene never came.
+    // answers false. It starts once every car of the save is on the map (each shown 0.3 s after
+    // the one before it) and the start glide has ended. False when that never came.
     bool Play(const EveryFrame& everyFrame) {
         if (!_started) return false;
         engine::Engine& engine = _app->GetEngine();
-        int settled = 0, frames = 0;
+        bool inGame = false;
+        double glide = 0;  // seconds of plain steps once every car is on the map
+        int frames = 0;
         bool reached = false;
+        std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
         auto hook = engine.AddHook(engine::Phase::EndOfFrame, [&] {
             ++frames;
-            const bool inGame = engine.Scenes().ActiveScene().Name() == scenes::MainSceneName;
-            if (!inGame || settled < _settleFrames) {
-                settled += inGame;
-                if (frames > _settleFrames + 3000) engine.RequestQuit();
+            const auto now = std::chrono::steady_clock::now();
+            if (!inGame && engine.Scenes().ActiveScene().Name() == scenes::MainSceneName) {
+                inGame = true;
+                _buildFrameMs = std::chrono::duration<double, std::milli>(now - last).count();
+            }
+            last = now;
+            if (!inGame || glide < GlideSeconds) {
+                if (inGame && CarsOnMap() < _cars)
+                    engine.Manual()->Advance(RevealStep);  // a longer step only makes the wait shorter
+                else if (inGame)
+                    glide += Step;
+                if (frames > 20000) engine.RequestQuit();
                 return;
             }
             reached = true;
@@ -126,6 +139,9 @@ public:
         _app->Run();
         return reached;
     }
+
+    // How long the frame that built the game's scene took, from the end of the frame before.
+    double BuildFrameMilliseconds() const { return _buildFrameMs; }
 
     // The software frame the headless game draws for a screenshot.
     void Draw() {
@@ -212,7 +228,8 @@ private:
     }
 
     std::filesystem::path _dir;
-    int _settleFrames;
+    int _cars;
+    double _buildFrameMs = 0;
     std::unique_ptr<engine::Application> _app;
     bool _started = false;
 };
