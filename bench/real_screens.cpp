@@ -198,8 +198,8 @@ bool MeasureBuildFrame(const Options& options) {
         frame.push_back(game.BuildFrameMilliseconds());
     }
     bench::PrintRow("the frame that builds the main scene",
-                    "the loading scene's switch to MainScene, car-cap save", "the frame budget",
-                    1000.0 / 60.0, "<= 50 ms", bench::SpreadOf(frame), "ms", 1);
+                    "the loading scene's switch to MainScene, car-cap save, on the fixed time step",
+                    "the frame budget", 1000.0 / 60.0, "<= 50 ms", bench::SpreadOf(frame), "ms", 1);
     return true;
 }
 

@@ -45,7 +45,7 @@ def row(figure, drew, anchor, anchor_median, goal, values, unit, decimals):
     ratio = mid / anchor_median if anchor_median > 0 else 0
     f = f"%.{decimals}f"
     print("\t".join(["ROW", figure, drew, anchor, (f % anchor_median) + " " + unit, goal, f % low, f % mid,
-                     f % high, unit, "%.2fx" % ratio]), flush=True)
+                     f % high, unit, ("%.4fx" if ratio < 0.1 else "%.2fx") % ratio]), flush=True)
 
 
 def main():

@@ -53,7 +53,8 @@ inline void PrintRow(const std::string& figure, const std::string& drew, const s
     std::printf("ROW\t%s\t%s\t%s\t%s %s\t%s\t%s\t%s\t%s\t%s\t%sx\n", figure.c_str(), drew.c_str(),
                 anchor.c_str(), Fixed(anchorMedian, decimals).c_str(), unit.c_str(), goal.c_str(),
                 Fixed(measured.min, decimals).c_str(), Fixed(measured.median, decimals).c_str(),
-                Fixed(measured.max, decimals).c_str(), unit.c_str(), Fixed(ratio, 2).c_str());
+                Fixed(measured.max, decimals).c_str(), unit.c_str(),
+                Fixed(ratio, ratio < 0.1 ? 4 : 2).c_str());
     std::fflush(stdout);
 }
 
