@@ -1,7 +1,7 @@
 // The anchor of the game's window: a bare SDL2 window loop at 540x960 with the game's renderer
-// flags and logical size, drawing one 720x1280 texture a frame, paced to 60 frames a second as
-// the game's loop is. Prints one line "CPU_MS_PER_FRAME <ms>": the main thread's CPU time per
-// frame. Usage: anchor_bare_window_loop [--frames N]
+// flags and logical size, drawing one 720x1280 texture a frame with linear filtering, paced to
+// 60 frames a second as the game's loop is. Prints one line "CPU_MS_PER_FRAME <ms>": the main thread's CPU
+// time per frame. Usage: anchor_bare_window_loop [--frames N]
 #include <SDL.h>
 #include <time.h>
 
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 720, 1280);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), 720 * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // the game scales its frame so too
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     double spent = 0;
     for (int frame = -60; frame < frames; ++frame) {  // a second first, as the game's bench waits

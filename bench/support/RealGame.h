@@ -147,6 +147,7 @@ public:
     void Draw() {
         _app->Backend()->BeginFrame(24, 28, 40);
         _app->Renderer()->Render();
+        _app->Backend()->EndFrame();
     }
 
     // Taps the screen's entry button for `screen` as a player does; the panel's show animation
