@@ -71,7 +71,9 @@ inline void WriteSettledSave(const std::filesystem::path& dir, SaveShape shape) 
     store->SetInt("MyChatGuide", 1);
     store->SetInt("MyTouchAddCarGuide", 1);
     store->SetInt("TutorialStepsCompleted", 4);
-    store->SetInt("MySignIn_CheckNums", 7);  // every day's reward taken: the panel stays shut
+    // Every day's reward of the week taken: the sign-in does not open by itself.
+    store->SetInt("MySignIn_CheckNums", 7);
+    for (int day = 1; day <= 7; ++day) store->SetInt("MySignIn_Reward" + std::to_string(day), 1);
     store->Save();
 }
 
