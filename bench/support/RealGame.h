@@ -7,9 +7,7 @@
 // it) and `Check` refuses to measure when the screen drawn is not that one.
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,9 +63,9 @@ inline void WriteSettledSave(const std::filesystem::path& dir, SaveShape shape) 
     for (int i = 0; i < shape.cars; ++i) store->SetInt(tarnwick::MData::CarSlotKey(i), i % 8);
     store->SetInt("AllCarNums", shape.cars);  // the top bar's count
     store->SetInt("AreasOpened", shape.areas);
-    store->SetInt("Level", shape.areas - 2);
-    store->SetString("MyInfo_AddMoenyNums", shape.areas > 2 ? "98765432" : "120");
-    store->SetString("Money", "123456789012");
+    const bool late = shape.areas > 2;
+    store->SetString("MyInfo_AddMoenyNums", late ? "98765432" : "120");
+    store->SetString("Money", late ? "123456789012" : "250000");
     store->SetInt("MyChatGuide", 1);
     store->SetInt("MyTouchAddCarGuide", 1);
     store->SetInt("TutorialStepsCompleted", 4);
