@@ -162,7 +162,7 @@ public:
     }
 
     // Empty when the screen drawn is `screen`; otherwise what is wrong with it.
-    std::string Check(Screen screen) {
+    static std::string Check(Screen screen) {
         const bool signIn = SignInShown(), shop = ShopShown(), offline = OfflineShown(), chat = ChatShown();
         const bool mapTakesTaps = MapTakesTaps();
         std::string wrong;
