@@ -28,8 +28,8 @@
 #include "features/lottery/LotteryPanel.h"
 #include "features/signin/SignInPanel.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/GameCGPanel.h"
-#include "game/offline/OfflinePanel.h"
+#include "game/economy/firstrun/GameCGPanel.h"
+#include "game/economy/offline/OfflinePanel.h"
 #include "game/world/components/CCar.h"
 #include "scenes/Scenes.h"
 
