@@ -1,7 +1,8 @@
-// One frame of 512 sprites and 200 labels at 720x1280: the software renderer on an off-screen
-// surface, and SDL's default renderer in a window (needs a display; run under Xvfb). The
-// "changing" runs give every label a new amount each frame, as a money counter does; the goal
-// for the software frame is at most 4 ms.
+// The renderer alone on a synthetic scene, not a screen of the game: 512 sprites of 64x64 and
+// 200 labels at 720x1280, the software renderer on an off-screen surface and SDL's default
+// renderer in a window (needs a display; run under Xvfb). The "changing" runs give every label
+// a new amount each frame, as a money counter does. The game's own screens, their goals and
+// their anchors are bench_real_screens and bench/window_cpu.sh.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

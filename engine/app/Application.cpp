@@ -128,6 +128,11 @@ int Application::Run() {
         }
         _backend->Present();
         if (last) break;
+        if (!_options.stopInScene.empty() && _engine->Scenes().ActiveScene().Name() == _options.stopInScene) {
+            Log::Info("Stopped after the first frame of " + _options.stopInScene + " (frame " +
+                      std::to_string(frames) + ")");
+            break;
+        }
         if (_options.timeStep && _backend->Headless()) continue;  // nobody watches: run flat out
         const double budget = 1.0 / _targetFrameRate;
         const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(frequency);

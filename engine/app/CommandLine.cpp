@@ -41,6 +41,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             if (const char* v = needValue(i, arg)) line.screenshot = v;
         } else if (arg == "--replay") {
             if (const char* v = needValue(i, arg)) line.replay = v;
+        } else if (arg == "--stop-in-scene") {
+            if (const char* v = needValue(i, arg)) line.stopInScene = v;
         } else if (arg == "--data-dir") {
             if (const char* v = needValue(i, arg)) line.dataDir = v;
         } else if (arg == "--set") {
@@ -63,7 +65,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::Usage() {
     return "usage: richmerge [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] "
-           "[--set key=value]... [--time-step SECONDS] [--replay FILE]\n";
+           "[--set key=value]... [--time-step SECONDS] [--replay FILE] [--stop-in-scene NAME]\n";
 }
 
 }  // namespace engine
