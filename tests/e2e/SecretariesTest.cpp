@@ -195,8 +195,8 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
         engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
         features::SignInPanel* signIn = scenes.FindFirstActiveOfType<features::SignInPanel>();
         features::TurntablePanel* wheel = scenes.FindFirstActiveOfType<features::TurntablePanel>();
-        if (signIn && signIn->links.SignGetMS) signIn->links.SignGetMS(2);
-        if (wheel && wheel->links.TurntableGetMS) wheel->links.TurntableGetMS(13);
+        if (signIn) signIn->links->GrantSecretaryBySignIn(2);
+        if (wheel) wheel->links->GrantSecretaryByWheel(13);
         signInGrants = panel.AllCharacter[2]->IsBuy;
         wheelGrants = panel.AllCharacter[13]->IsBuy;
         offlineBonus = tarnwick::OfflineManager::AllOffLineGain();
