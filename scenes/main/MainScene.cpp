@@ -48,6 +48,7 @@
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/MotionTemplates.h"
 #include "game/ui/hud/MainScreenLayout.h"
+#include "game/world/components/CRegion.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/SceneLookScene.h"
 #include "scenes/main/Tutorial.h"
@@ -194,14 +195,15 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     services.coinEffect = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::CoinEffect>();
     services.showTips = tarnwick::ShowTips::Instance();
     services.sound = tarnwick::SoundManager::Instance();
+    services.region = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::CRegion>();
     OfferShopLinks(*services.links, shops);
     features::InstallSignIn(services);
     features::InstallWheel(services);
     features::InstallSecretaryFeatures(services);
-    features::BuildRanking(assetDir);
-    features::BuildHostHooks(assetDir);
-    features::BuildDebugTools(assetDir);
-    features::BuildLotteryShopEntry(assetDir);
+    features::InstallRanking(services);
+    features::InstallHostHooks(services);
+    features::InstallDebugTools(services);
+    features::InstallLotteryShop(services);
     BuildBoot();
 }
 
