@@ -34,6 +34,7 @@ struct RunOptions {
     std::string screenshot;                                     // the last frame's picture
     engine::Phase phase = engine::Phase::EndOfFrame;            // where in the frame the player acts
     bool mainSceneOnly = true;                                  // the player waits out the loading scene
+    double timeStep = 0.05;                                     // the game's fixed step
 };
 
 class GameFixture : public ::testing::Test {
@@ -75,8 +76,8 @@ protected:
     int Run(double seconds, const Player& player, RunOptions options = {}) {
         engine::CommandLine line;
         line.headless = headless;
-        line.timeStep = TimeStep;
-        line.frames = static_cast<long>(seconds / TimeStep);
+        line.timeStep = options.timeStep;
+        line.frames = static_cast<long>(seconds / options.timeStep + 0.5);
         line.dataDir = dir.string();
         line.screenshot = options.screenshot;
         line.settings = std::move(options.settings);
