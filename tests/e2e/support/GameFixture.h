@@ -87,10 +87,10 @@ protected:
         scenes::RegisterScenes(app, assetDir);
         engine::Engine& engine = app.GetEngine();
         auto hook = engine.AddHook(options.phase, [&] {
-            if (options.mainSceneOnly && engine.Scenes().ActiveScene().Name() != scenes::MainSceneName)
-                return;
+            const bool mainScene = engine.Scenes().ActiveScene().Name() == scenes::MainSceneName;
             // A release build silences its log at boot; the tests read what the game reports.
-            engine::Log::SetEnabled(true);
+            if (mainScene) engine::Log::SetEnabled(true);
+            if (options.mainSceneOnly && !mainScene) return;
             viewer.Frame();
             if (player) player(engine);
         });
