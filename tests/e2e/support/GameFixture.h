@@ -35,6 +35,7 @@ struct RunOptions {
     engine::Phase phase = engine::Phase::EndOfFrame;            // where in the frame the player acts
     bool mainSceneOnly = true;                                  // the player waits out the loading scene
     double timeStep = 0.05;                                     // the game's fixed step
+    std::function<void()> atStart;                              // once the shell stands, before frame 1
 };
 
 class GameFixture : public ::testing::Test {
@@ -85,6 +86,7 @@ protected:
         if (!app.Start()) return -1;
         _app = &app;
         scenes::RegisterScenes(app, assetDir);
+        if (options.atStart) options.atStart();
         engine::Engine& engine = app.GetEngine();
         auto hook = engine.AddHook(options.phase, [&] {
             const bool mainScene = engine.Scenes().ActiveScene().Name() == scenes::MainSceneName;
