@@ -30,14 +30,14 @@ bool DebugToolsEnabled() {
 #endif
 }
 
-void BuildDebugTools(const std::filesystem::path& assetDir) {
+void InstallDebugTools(const features::MainScreenServices& services) {
+    const std::filesystem::path& assetDir = services.assetDir;
     if (!DebugToolsEnabled()) return;
     PanelFrame frame = MakePanelFrame("DebugTools", "调试工具", {660, 760});
     engine::SceneObject* holder = engine::SceneObject::Create("DebugTools");
     holder->SetActive(false);
     auto* stats = holder->AddComponent<features::CarStatsDebugView>();
-    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
-    stats->mData = scenes.FindFirstActiveOfType<tarnwick::MData>();
+    stats->mData = services.data;
     stats->ShowTips = MakeLabel(frame.card, "Counts", {0, 170}, {600, 150}, 24, look::Text(), "");
     stats->ShowTips->SetWrap(true);
     stats->ShowTips2 = MakeLabel(frame.card, "Income", {0, -20}, {600, 200}, 24, look::Text(), "");

@@ -79,7 +79,7 @@ private:
     }
 };
 
-void BuildSidebar(const std::filesystem::path&) {
+void BuildSidebar(const features::MainScreenServices& services) {
     engine::SceneObject* canvas = engine::CreateCanvas("SidebarCanvas", 6);
     engine::SceneObject* holder = engine::SceneObject::Create("Sidebar");
     holder->SetActive(false);
@@ -118,8 +118,8 @@ void BuildSidebar(const std::filesystem::path&) {
         reward.root);
     cbl->ShowRewardPanel = reward.root;
 
-    cbl->mData = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::MData>();
-    cbl->showTips = tarnwick::ShowTips::Instance();
+    cbl->mData = services.data;
+    cbl->showTips = services.showTips;
     holder->SetActive(true);
 }
 
@@ -162,15 +162,15 @@ void BuildRecording(const std::filesystem::path& assetDir) {
 }
 }  // namespace
 
-void BuildHostHooks(const std::filesystem::path& assetDir) {
+void InstallHostHooks(const features::MainScreenServices& services) {
     engine::SceneObject* holder = engine::SceneObject::Create("HostRankBoard");
     holder->SetActive(false);
     auto* phb = holder->AddComponent<features::PHBManager>();
-    phb->mdata = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::MData>();
-    phb->soundManager = tarnwick::SoundManager::Instance();
+    phb->mdata = services.data;
+    phb->soundManager = services.sound;
     holder->SetActive(true);
-    BuildSidebar(assetDir);
-    BuildRecording(assetDir);
+    BuildSidebar(services);
+    BuildRecording(services.assetDir);
 }
 
 }  // namespace features

@@ -7,11 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "features/lottery/LotteryPanel.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
-#include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
-#include "services/tools/XTools.h"
 
 namespace features {
 
@@ -189,21 +188,13 @@ engine::Routine LotteryCard::NowOpen() {
 
 void LotteryCard::OpenCombo() {
     if (_closing || _seriesBought) return;
-    Log("看广告操作");
-    orvik::PSDK* psdk = orvik::PSDK::Instance();
-    if (!psdk) {
-        LogError("没有广告平台，不能看广告");
-        return;
-    }
-    engine::Ref<LotteryCard> self(this);
-    psdk->AdShowRewardVideo([self](bool watched, const std::string&) {
-        if (orvik::XTools* tools = orvik::XTools::Instance())
-            tools->OnVideoAdShowed(watched, "StartTenDrawsInARow");
-        // One series per card, however many videos were asked for before the first answer.
-        if (!watched || !self || self->_seriesBought || self->_closing) return;
-        self->_seriesBought = true;
-        self->StartRoutine(self->OpenCombo_IE());
-    });
+    // One series per card, however many videos were asked for before the first answer.
+    tarnwick::ShowRewardedVideo(*this, "StartTenDrawsInARow",
+                                [this] {
+                                    _seriesBought = true;
+                                    StartRoutine(OpenCombo_IE());
+                                },
+                                {.stillWanted = [this] { return !_seriesBought && !_closing; }});
 }
 
 engine::Routine LotteryCard::OpenCombo_IE() {
@@ -218,24 +209,16 @@ engine::Routine LotteryCard::OpenCombo_IE() {
 
 void LotteryCard::DoubleGet() {
     if (_closing || _doubled) return;
-    Log("看广告操作");
-    orvik::PSDK* psdk = orvik::PSDK::Instance();
-    if (!psdk) {
-        LogError("没有广告平台，不能看广告");
-        return;
-    }
-    engine::Ref<LotteryCard> self(this);
-    psdk->AdShowRewardVideo([self](bool watched, const std::string&) {
-        if (orvik::XTools* tools = orvik::XTools::Instance())
-            tools->OnVideoAdShowed(watched, "GetDoubleTheScratchPrizes");
-        // One double per card: a second video asked for while the first was showing pays nothing.
-        if (!watched || !self || self->_doubled || self->_closing || !self->_ended || self->WinTotal == 0)
-            return;
-        self->_doubled = true;
-        self->PayWinTotal();
-        if (tarnwick::SoundManager* sound = tarnwick::SoundManager::Instance()) sound->PlaySound(0);
-        SetShown(self->DoubleGetIt, false);
-    });
+    // One double per card: a second video asked for while the first was showing pays nothing.
+    tarnwick::ShowRewardedVideo(
+        *this, "GetDoubleTheScratchPrizes",
+        [this] {
+            _doubled = true;
+            PayWinTotal();
+            if (tarnwick::SoundManager* sound = tarnwick::SoundManager::Instance()) sound->PlaySound(0);
+            SetShown(DoubleGetIt, false);
+        },
+        {.stillWanted = [this] { return !_doubled && !_closing && _ended && WinTotal != 0; }});
 }
 
 void LotteryCard::ErasureAgain() {

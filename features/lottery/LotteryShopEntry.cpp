@@ -10,7 +10,8 @@ namespace features {
 
 using tarnwick::AddEntryButton;
 
-void BuildLotteryShopEntry(const std::filesystem::path& assetDir) {
+void InstallLotteryShop(const features::MainScreenServices& services) {
+    const std::filesystem::path& assetDir = services.assetDir;
     engine::Ref<features::LotteryPanel> shop(features::BuildLotteryShop(assetDir));
     AddEntryButton("LotteryEntry", "刮刮乐", (assetDir / "lottery" / "lottery_icon.png").string(), [shop] {
         features::LotteryPanel* panel = shop.Get();

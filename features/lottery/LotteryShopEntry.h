@@ -1,9 +1,9 @@
 #pragma once
 // The scratch-card shop in the main scene, opened from its round entry button.
-#include <filesystem>
+#include "features/common/MainScreenServices.h"
 
 namespace features {
 
-void BuildLotteryShopEntry(const std::filesystem::path& assetDir);
+void InstallLotteryShop(const features::MainScreenServices& services);
 
 }  // namespace features

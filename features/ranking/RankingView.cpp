@@ -140,7 +140,8 @@ engine::Button* MakeTab(engine::SceneObject* parent, const std::string& name, fl
 }
 }  // namespace
 
-features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
+features::RankingManager* InstallRanking(const features::MainScreenServices& services) {
+    const std::filesystem::path& assetDir = services.assetDir;
     PanelFrame frame = MakePanelFrame("RankingPanel", "财富排行榜", kCard);
     engine::SceneObject* holder = engine::SceneObject::Create("Ranking");
     holder->SetActive(false);
@@ -150,10 +151,9 @@ features::RankingManager* BuildRanking(const std::filesystem::path& assetDir) {
     manager->_ImageLoadMgr = loader;
     manager->MyPanelCanvas = frame.group;
     manager->CloseBtn = frame.close;
-    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
-    manager->mData = scenes.FindFirstActiveOfType<tarnwick::MData>();
-    manager->cRegion = scenes.FindFirstActiveOfType<tarnwick::CRegion>();
-    manager->soundManager = tarnwick::SoundManager::Instance();
+    manager->mData = services.data;
+    manager->cRegion = services.region;
+    manager->soundManager = services.sound;
 
     engine::SceneObject* tabs = engine::CreateUIObject("Tabs", frame.card, {0, kCard.y / 2 - 130}, {600, 70});
     manager->AllRankingBtn = MakeTab(tabs, "National", -150, "全国榜", manager->AllRanking_Btn);

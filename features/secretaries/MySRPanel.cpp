@@ -11,10 +11,10 @@
 #include "engine/math/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toast.h"
-#include "features/common/RewardedVideo.h"
 #include "features/secretaries/SecretaryOfflineBonus.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
@@ -352,9 +352,8 @@ void MySRPanel::CostMoneyRecruit() {
 }
 
 void MySRPanel::VideoRecruit() {
-    Log("看广告操作");
     const int n = static_cast<int>(mySecretary);
-    ShowRewardedVideo(*this, "RecruitmentSecretary", [this, n] { CompleteRecruitment(n); });
+    tarnwick::ShowRewardedVideo(*this, "RecruitmentSecretary", [this, n] { CompleteRecruitment(n); });
 }
 
 void MySRPanel::OnClickUpgrade() {
@@ -372,7 +371,7 @@ void MySRPanel::OnClickUpgrade() {
 }
 
 void MySRPanel::OnClickVideoUpgrade() {
-    ShowRewardedVideo(*this, "UpgradeSecretary", [this] {
+    tarnwick::ShowRewardedVideo(*this, "UpgradeSecretary", [this] {
         // The secretary shown when the video ends: the one the player is looking at.
         if (SecretaryCharacter* secretary = Shown()) secretary->OnClickUpgrade();
         RefreshDisplay();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "features/common/RewardedVideo.h"
+#include "game/economy/common/RewardedVideo.h"
 
 namespace features {
 
@@ -49,8 +49,7 @@ void MySRRecruitment::OnClickBnts(int option) {
         updateMyBnts();
         return;
     }
-    Log("看广告操作");
-    ShowRewardedVideo(*this, "UnlockSecretaryType", [this, option] { Unlock(option); });
+    tarnwick::ShowRewardedVideo(*this, "UnlockSecretaryType", [this, option] { Unlock(option); });
 }
 
 void MySRRecruitment::updateMyBnts() {

@@ -1,11 +1,11 @@
 #pragma once
 // The secretaries panel and the show-off panel of the main scene, each opened from its own
-// button of the entry column; the secretaries' free grants are linked to the sign-in and the
-// wheel on the scene's first frame.
-#include <filesystem>
+// button of the entry column. The secretaries offer their free grants (to the sign-in and the
+// wheel) through the services' links.
+#include "features/common/MainScreenServices.h"
 
 namespace features {
 
-void BuildSecretaryFeatures(const std::filesystem::path& assetDir);
+void InstallSecretaryFeatures(const features::MainScreenServices& services);
 
 }  // namespace features

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toast.h"
-#include "features/common/RewardedVideo.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -182,9 +182,8 @@ bool HTSYManager::CountVideo(int counter, int needed, void (HTSYManager::*set)(i
 }
 
 void HTSYManager::sendGift1() {
-    Log("看广告操作");
     PlayClick();
-    ShowRewardedVideo(*this, "炫耀包包", [this] {
+    tarnwick::ShowRewardedVideo(*this, "炫耀包包", [this] {
         Toast("炫耀成功!怒气值+2");
         RaiseIntimacy(2);
         dialogShow("切,我家老王也买得起!");
@@ -192,9 +191,8 @@ void HTSYManager::sendGift1() {
 }
 
 void HTSYManager::sendGift2() {
-    Log("看广告操作");
     PlayClick();
-    ShowRewardedVideo(*this, "炫耀超跑", [this] {
+    tarnwick::ShowRewardedVideo(*this, "炫耀超跑", [this] {
         if (!CountVideo(gift_2_AdsNums, 2, &HTSYManager::SetGift_2_AdsNums)) return;
         Toast("炫耀成功!怒气值+5");
         RaiseIntimacy(5);
@@ -204,9 +202,8 @@ void HTSYManager::sendGift2() {
 }
 
 void HTSYManager::sendGift3() {
-    Log("看广告操作");
     PlayClick();
-    ShowRewardedVideo(*this, "炫耀顶级别墅", [this] {
+    tarnwick::ShowRewardedVideo(*this, "炫耀顶级别墅", [this] {
         if (!CountVideo(gift_3_AdsNums, 3, &HTSYManager::SetGift_3_AdsNums)) return;
         Toast("炫耀成功!怒气值+10");
         RaiseIntimacy(10);

@@ -187,12 +187,6 @@ void SignInPanel::PayMoney(const mpz_class& amount) {
     Play(soundManager, tarnwick::SoundManager::Coin);
 }
 
-namespace {
-mpz_class GiftAmount(const SignInLinks& links) {
-    return links.myRewardNum ? links.myRewardNum() : mpz_class(0);
-}
-}  // namespace
-
 void SignInPanel::GetReward() {
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (check_ins + 1) {
@@ -200,7 +194,7 @@ void SignInPanel::GetReward() {
             PayMoney(2000);
             break;
         case 2:
-            if (links.SignGetMS) links.SignGetMS(2);
+            links->GrantSecretaryBySignIn(2);
             OpenOrHideMyPanel(false);
             break;
         case 3:
@@ -208,21 +202,21 @@ void SignInPanel::GetReward() {
             OpenOrHideMyPanel(false);
             break;
         case 4:
-            PayMoney(GiftAmount(links));
+            PayMoney(links->GiftAmount());
             break;
         case 5:
             if (tap) tap->StartSign_StartDoubleGetMoeny(120);
             OpenOrHideMyPanel(false);
             break;
         case 6:
-            if (links.SignGetIt) links.SignGetIt(0);
+            links->GrantAsset(0);
             OpenOrHideMyPanel(false);
-            if (links.OpenOrHideMyTaskPanel) links.OpenOrHideMyTaskPanel();
+            links->ShowAssets();
             break;
         case 7:
-            if (links.SignGetMS) links.SignGetMS(5);
+            links->GrantSecretaryBySignIn(5);
             OpenOrHideMyPanel(false);
-            if (links.OpenSecretaries) links.OpenSecretaries();
+            links->ShowSecretaries();
             break;
         default:
             break;
@@ -240,7 +234,7 @@ void SignInPanel::DoubleGetReward() {
             OpenOrHideMyPanel(false);
             break;
         case 4:
-            PayMoney(GiftAmount(links) * 2);
+            PayMoney(links->GiftAmount() * 2);
             break;
         case 5:
             if (tap) tap->StartSign_StartDoubleGetMoeny(240);

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "features/calendar/LocalCalendar.h"
 #include "features/calendar/ServerTime.h"
+#include "features/common/FeatureLinks.h"
 #include "features/signin/OneDayItems.h"
 #include "features/signin/SignInConfig.h"
 
@@ -32,23 +33,14 @@ class SoundManager;
 
 namespace features {
 
-// What the sign-in grants through the secretaries, the corporate assets and the ad gift; the
-// scene links them to those panels.
-struct SignInLinks {
-    std::function<void(int)> SignGetMS;           // a free secretary
-    std::function<void()> OpenSecretaries;        // the secretaries panel, under its own conditions
-    std::function<mpz_class()> myRewardNum;       // the ad gift's amount now
-    std::function<void(int)> SignGetIt;           // a free corporate asset
-    std::function<void()> OpenOrHideMyTaskPanel;  // the corporate-assets panel
-};
-
 class SignInPanel : public engine::Behaviour {
 public:
     static constexpr int Days = 7;
     static constexpr std::int64_t SameWeekdayAgainSeconds = 172801;
 
     engine::Ref<tarnwick::MData> M_Data;
-    SignInLinks links;
+    // The secretaries, the corporate assets and the ad gift it grants through.
+    std::shared_ptr<FeatureLinks> links = std::make_shared<FeatureLinks>();
     engine::Ref<tarnwick::ClickAddMoneyController> clickAddMoneyController;
     engine::Ref<tarnwick::ShowTips> showTips;
     engine::Ref<tarnwick::SoundManager> soundManager;

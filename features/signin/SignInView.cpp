@@ -76,7 +76,8 @@ features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2
 }
 }  // namespace
 
-features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir) {
+features::SignInPanel* InstallSignIn(const features::MainScreenServices& services) {
+    const std::filesystem::path& assetDir = services.assetDir;
     PanelFrame frame = MakePanelFrame("SignInPanel", "七日签到", kCard);
     engine::SceneObject* holder = engine::SceneObject::Create("SignIn");
     holder->SetActive(false);
@@ -85,23 +86,11 @@ features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir) {
     panel->mySignInConfig = features::SignInConfig::Load(assetDir / "config" / "sign_in.json");
     panel->MyPanelCanvas = frame.group;
     panel->CloseTaskPanel = frame.close;
-    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
-    panel->M_Data = scenes.FindFirstActiveOfType<tarnwick::MData>();
-    panel->clickAddMoneyController = tarnwick::ClickAddMoneyController::Instance();
-    panel->showTips = tarnwick::ShowTips::Instance();
-    panel->soundManager = tarnwick::SoundManager::Instance();
-    engine::Ref<tarnwick::TasksPanel> assets(scenes.FindFirstActiveOfType<tarnwick::TasksPanel>());
-    engine::Ref<tarnwick::RewardPanel> gift(scenes.FindFirstActiveOfType<tarnwick::RewardPanel>());
-    panel->links.SignGetIt = [assets](int n) {
-        if (tarnwick::TasksPanel* p = assets.Get()) p->SignGetIt(n);
-    };
-    panel->links.OpenOrHideMyTaskPanel = [assets] {
-        if (tarnwick::TasksPanel* p = assets.Get()) p->OpenOrHideMyTaskPanel(true);
-    };
-    panel->links.myRewardNum = [gift] {
-        const tarnwick::RewardPanel* p = gift.Get();
-        return p ? p->myRewardNum : mpz_class(0);
-    };
+    panel->M_Data = services.data;
+    panel->clickAddMoneyController = services.tap;
+    panel->showTips = services.showTips;
+    panel->soundManager = services.sound;
+    panel->links = services.links;
 
     MakeLabel(frame.card, "Hint", {0, kCard.y / 2 - 112}, {kCard.x - 60, 40}, 24, look::Text(),
               "每天可领一次，连续七天好礼不断");

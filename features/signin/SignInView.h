@@ -1,13 +1,11 @@
 #pragma once
 // The seven-day sign-in on the main screen: its panel, its entry button with the claim-due dot.
-#include <filesystem>
-
+#include "features/common/MainScreenServices.h"
 #include "features/signin/SignInPanel.h"
 
 namespace features {
 
-// Builds the hidden panel; the links to the secretaries, the assets and the gift stay empty
-// until those panels exist.
-features::SignInPanel* BuildSignIn(const std::filesystem::path& assetDir);
+// Builds the hidden panel and its entry; it grants through the services' links.
+features::SignInPanel* InstallSignIn(const features::MainScreenServices& services);
 
 }  // namespace features

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/async/Awaiters.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -102,10 +101,6 @@ void TurntablePanel::StoredOrFreshDay() {
 }
 
 void TurntablePanel::Start() {
-    // The money layer's effects may be placed after this panel was built.
-    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
-    if (!coinEffect) coinEffect = scenes.FindFirstActiveOfType<tarnwick::CoinEffect>();
-    if (!soundManager) soundManager = tarnwick::SoundManager::Instance();
     day = TimeStampToDayOfYear(serverTime());
     engine::Log::Info("系统天数:" + std::to_string(day) + "，网络天数:" + std::to_string(day));
     InitForm();
@@ -126,8 +121,8 @@ std::string TurntablePanel::SlotText(int slot) const {
 }
 
 void TurntablePanel::InitForm() {
-    if (links.initData) links.initData();
-    const mpz_class gift = links.myRewardNum ? links.myRewardNum() : mpz_class(0);
+    links->DrawGiftAmount();
+    const mpz_class gift = links->GiftAmount();
     MyRewards = gift * 60 / 100;  // integer division, as whole money
     engine::SceneObject* wheel = TurntableGo.Get();
     if (wheel && turntableConfig) {
@@ -320,7 +315,7 @@ void TurntablePanel::ShowRewards() {
             break;
         case 2:
         case 8:
-            PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0));
+            PayMoney(links->GiftAmount());
             break;
         case 3:
         case 9:
@@ -364,7 +359,7 @@ void TurntablePanel::GiveLuckyReward(int reachedCount) {
             engine::Toast::Show("幸运值奖励:自动点击", engine::ToastPosition::Center);
             break;
         case 8:
-            PayMoney(links.myRewardNum ? links.myRewardNum() : mpz_class(0));
+            PayMoney(links->GiftAmount());
             engine::Toast::Show("幸运值奖励:巨额财富", engine::ToastPosition::Center);
             break;
         case 15:
@@ -372,7 +367,7 @@ void TurntablePanel::GiveLuckyReward(int reachedCount) {
             engine::Toast::Show("幸运值奖励:双倍收益", engine::ToastPosition::Center);
             break;
         case 20:
-            if (links.TurntableGetMS) links.TurntableGetMS(13);
+            links->GrantSecretaryByWheel(13);
             engine::Toast::Show("幸运值奖励:极品秘书", engine::ToastPosition::Center);
             break;
         default:

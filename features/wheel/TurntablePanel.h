@@ -23,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "features/calendar/LocalCalendar.h"
 #include "features/calendar/ServerTime.h"
+#include "features/common/FeatureLinks.h"
 #include "features/wheel/TurntableConfig.h"
 
 namespace tarnwick {
@@ -33,14 +34,6 @@ class SoundManager;
 }  // namespace tarnwick
 
 namespace features {
-
-// What the wheel takes from the ad gift and grants through the secretaries; the scene links
-// them to those panels.
-struct TurntableLinks {
-    std::function<void()> initData;           // draws a fresh gift amount
-    std::function<mpz_class()> myRewardNum;   // the gift amount now
-    std::function<void(int)> TurntableGetMS;  // a free secretary from the given one on
-};
 
 class TurntablePanel : public engine::Behaviour {
 public:
@@ -54,7 +47,8 @@ public:
 
     engine::Ref<engine::CanvasGroup> MyPanelCanvas;
     engine::Ref<tarnwick::MData> M_Data;
-    TurntableLinks links;
+    // The ad gift it pays from and the secretaries it grants through.
+    std::shared_ptr<FeatureLinks> links = std::make_shared<FeatureLinks>();
     engine::Ref<tarnwick::ClickAddMoneyController> clickAddMoneyController;
     engine::Ref<tarnwick::CoinEffect> coinEffect;
     engine::Ref<tarnwick::SoundManager> soundManager;

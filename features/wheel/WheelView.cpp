@@ -86,7 +86,8 @@ engine::SceneObject* BuildLuckyMeter(engine::SceneObject* card, features::Turnta
 }
 }  // namespace
 
-features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
+features::TurntablePanel* InstallWheel(const features::MainScreenServices& services) {
+    const std::filesystem::path& assetDir = services.assetDir;
     PanelFrame frame = MakePanelFrame("TurntablePanel", "幸运转盘", kCard);
     engine::SceneObject* holder = engine::SceneObject::Create("Turntable");
     holder->SetActive(false);
@@ -94,19 +95,11 @@ features::TurntablePanel* BuildWheel(const std::filesystem::path& assetDir) {
     panel->assetDir = assetDir;
     panel->turntableConfig = features::TurntableConfig::Load(assetDir / "config" / "turntable.json");
     panel->MyPanelCanvas = frame.group;
-    engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
-    panel->M_Data = scenes.FindFirstActiveOfType<tarnwick::MData>();
-    panel->clickAddMoneyController = tarnwick::ClickAddMoneyController::Instance();
-    panel->coinEffect = scenes.FindFirstActiveOfType<tarnwick::CoinEffect>();
-    panel->soundManager = tarnwick::SoundManager::Instance();
-    engine::Ref<tarnwick::RewardPanel> gift(scenes.FindFirstActiveOfType<tarnwick::RewardPanel>());
-    panel->links.initData = [gift] {
-        if (tarnwick::RewardPanel* p = gift.Get()) p->initData();
-    };
-    panel->links.myRewardNum = [gift] {
-        const tarnwick::RewardPanel* p = gift.Get();
-        return p ? p->myRewardNum : mpz_class(0);
-    };
+    panel->M_Data = services.data;
+    panel->clickAddMoneyController = services.tap;
+    panel->coinEffect = services.coinEffect;
+    panel->soundManager = services.sound;
+    panel->links = services.links;
 
     engine::Image* disc =
         MakePicture(frame.card, "Wheel", {0, 100}, {kWheel, kWheel}, assetDir / "icons" / "wheel_disc.png");

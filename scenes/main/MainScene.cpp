@@ -1,12 +1,14 @@
 #include "scenes/main/MainScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "features/common/MainScreenServices.h"
 #include "features/debug/DebugToolsView.h"
 #include "features/host/HostHooksView.h"
 #include "features/lottery/LotteryShopEntry.h"
@@ -35,13 +37,18 @@
 #include "game/app/operations/AppOperations.h"
 #include "game/economy/bars/BarsScene.h"
 #include "game/economy/bars/BoostButtonsView.h"
+#include "game/economy/bars/CoinEffect.h"
+#include "game/economy/bars/ShowTips.h"
 #include "game/economy/firstrun/GameInitController.h"
 #include "game/economy/income/AddMoneyController.h"
 #include "game/economy/income/ClickAddMoneyController.h"
+#include "game/economy/offline/RewardPanel.h"
 #include "game/economy/shops/ShopsScene.h"
+#include "game/economy/shops/TasksPanel.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/MotionTemplates.h"
 #include "game/ui/hud/MainScreenLayout.h"
+#include "game/world/components/CRegion.h"
 #include "scenes/main/FirstRun.h"
 #include "scenes/main/SceneLookScene.h"
 #include "scenes/main/Tutorial.h"
@@ -90,11 +97,11 @@ void BuildMoneyLayer(const std::filesystem::path& assetDir) {
     money->SetActive(true);
 }
 
-void BuildManagers(const std::filesystem::path& configDir, tarnwick::SceneLook* look) {
+tarnwick::MData* BuildManagers(const std::filesystem::path& configDir, tarnwick::SceneLook* look) {
     engine::SceneObject* managers = engine::SceneObject::Create("Managers");
     managers->SetActive(false);
     managers->AddComponent<tarnwick::MConfig>()->SetAssets(LoadAssets(configDir));
-    managers->AddComponent<tarnwick::MData>();
+    auto* data = managers->AddComponent<tarnwick::MData>();
     managers->AddComponent<tarnwick::MGame>();
     // The pool's instances wait, inactive, under their own object; nothing is warmed up yet.
     engine::SceneObject* pool = engine::SceneObject::Create("Pool");
@@ -106,6 +113,7 @@ void BuildManagers(const std::filesystem::path& configDir, tarnwick::SceneLook* 
         tarnwick::NotificationsConfig::Load(configDir / "notifications.json");
     BuildFeedbackManagers(*managers, configDir.parent_path(), look);
     managers->SetActive(true);
+    return data;
 }
 
 void BuildOperations() {
@@ -145,6 +153,24 @@ void BuildScreenUI(const std::filesystem::path& configDir) {
     canvas->AddComponent<engine::CanvasGroup>();
     canvas->AddComponent<quillon::UIManager>(settings);
 }
+// The gift and the corporate assets are the money layer's panels; the features grant through them.
+void OfferShopLinks(features::FeatureLinks& links, const tarnwick::ShopPanels& shops) {
+    engine::Ref<tarnwick::RewardPanel> gift(shops.gift);
+    engine::Ref<tarnwick::TasksPanel> assets(shops.assets);
+    links.initData = [gift] {
+        if (tarnwick::RewardPanel* p = gift.Get()) p->initData();
+    };
+    links.myRewardNum = [gift] {
+        const tarnwick::RewardPanel* p = gift.Get();
+        return p ? p->myRewardNum : mpz_class(0);
+    };
+    links.SignGetIt = [assets](int n) {
+        if (tarnwick::TasksPanel* p = assets.Get()) p->SignGetIt(n);
+    };
+    links.OpenOrHideMyTaskPanel = [assets] {
+        if (tarnwick::TasksPanel* p = assets.Get()) p->OpenOrHideMyTaskPanel(true);
+    };
+}
 }  // namespace
 
 void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
@@ -153,20 +179,31 @@ void BuildMainScene(engine::Scene&, const std::filesystem::path& assetDir) {
     BuildOperations();
     // Before the managers: the colour schemes keep its look from start-up as the one to restore.
     tarnwick::SceneLook* look = BuildSceneLook(configDir);
-    BuildManagers(configDir, look);
+    tarnwick::MData* data = BuildManagers(configDir, look);
     BuildMoneyLayer(assetDir);
-    tarnwick::BuildShops(assetDir);
+    const tarnwick::ShopPanels shops = tarnwick::BuildShops(assetDir);
     BuildWorld(assetDir, look);
     tarnwick::BuildBars(assetDir);
     tarnwick::BuildBoostButtons(assetDir);
     BuildFirstRun();
-    features::BuildSignIn(assetDir);
-    features::BuildWheel(assetDir);
-    features::BuildSecretaryFeatures(assetDir);
-    features::BuildRanking(assetDir);
-    features::BuildHostHooks(assetDir);
-    features::BuildDebugTools(assetDir);
-    features::BuildLotteryShopEntry(assetDir);
+
+    // What the screen offers every feature it installs, once the money layer and the bars stand.
+    features::MainScreenServices services;
+    services.assetDir = assetDir;
+    services.data = data;
+    services.tap = tarnwick::ClickAddMoneyController::Instance();
+    services.coinEffect = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::CoinEffect>();
+    services.showTips = tarnwick::ShowTips::Instance();
+    services.sound = tarnwick::SoundManager::Instance();
+    services.region = engine::Engine::Current()->Scenes().FindFirstActiveOfType<tarnwick::CRegion>();
+    OfferShopLinks(*services.links, shops);
+    features::InstallSignIn(services);
+    features::InstallWheel(services);
+    features::InstallSecretaryFeatures(services);
+    features::InstallRanking(services);
+    features::InstallHostHooks(services);
+    features::InstallDebugTools(services);
+    features::InstallLotteryShop(services);
     BuildBoot();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -181,19 +182,8 @@ private:
     long _quitAt = -1;
 };
 
-class ActionKillTest : public ::testing::TestWithParam<ActionCase> {
+class ActionKillTest : public e2e::GameFixture, public ::testing::WithParamInterface<ActionCase> {
 protected:
-    ActionKillTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-actionkill-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~ActionKillTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-
     // A player past the first-run hints with a rich balance and three cars of grade 0.
     void Seed(const std::function<void(engine::PrefStore&)>& more = nullptr) {
         std::filesystem::remove(dir / "prefs.sqlite");
@@ -259,8 +249,6 @@ protected:
         return quit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
                     : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_P(ActionKillTest, AKillOrQuitRightAfterTheActionLeavesItWholeOrUntouched) {

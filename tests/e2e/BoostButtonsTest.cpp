@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "e2e/support/ScriptedGame.h"
+#include "e2e/support/GameFixture.h"
 #include "engine/core/Time.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/income/ClickAddMoneyController.h"
@@ -20,7 +20,7 @@ using tarnwick::ClickAddMoneyController;
 
 constexpr int kTapValue = 1000000;  // so a tap's pay stands out from the fleet's trips
 
-class BoostButtonsTest : public e2e::ScriptedGame {
+class BoostButtonsTest : public e2e::GameFixture {
 protected:
     static ClickAddMoneyController& Boosts() { return *ClickAddMoneyController::Instance(); }
     static mpz_class Money() { return tarnwick::MData::Resolve()->Money.Value(); }
@@ -48,8 +48,9 @@ protected:
         mpz_class plainTapPaid;
     };
 
-    Seen Play(bool headless, const std::string& tag) {
-        PrepareSettledSave();
+    Seen Play(bool inHeadless, const std::string& tag) {
+        headless = inHeadless;
+        SeedPlayedSave();
         {
             auto store = Store();
             store->SetString("MyInfo_PsClickAddMoeny", std::to_string(kTapValue));
@@ -136,7 +137,7 @@ protected:
                 return true;
             },
         };
-        EXPECT_EQ(Run(240, script, headless), script.size()) << "every boost was bought through the overlay";
+        EXPECT_EQ(RunScript(240, script), script.size()) << "every boost was bought through the overlay";
         return seen;
     }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,14 +26,10 @@ namespace {
 
 constexpr int kLevel = 3;
 
-class ColorSchemeTest : public ::testing::Test {
+class ColorSchemeTest : public e2e::GameFixture {
 protected:
     ColorSchemeTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-schemes-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-        auto store = engine::PrefStore::Open(dir / "prefs.sqlite");
+        auto store = Store();
         store->SetInt("Level", kLevel);
         store->SetInt("MyChatGuide", 1);  // past the first-run chat and the first car's hint
         store->SetInt("MyTouchAddCarGuide", 1);
@@ -41,10 +38,6 @@ protected:
         config = tarnwick::ColorSchemesConfig::Load(std::filesystem::path(RICH_ASSET_DIR) / "config" /
                                                     "color_schemes.json");
     }
-    ~ColorSchemeTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
 
     struct Seen {
         bool checked = false;
@@ -52,40 +45,39 @@ protected:
     };
 
     // Runs the game for `seconds`; at `at` seconds it reads the look and photographs it.
-    Seen Play(bool headless, const std::string& tag, double at = 6) {
-        engine::CommandLine line;
-        line.headless = headless;
-        line.timeStep = 0.05;
-        line.frames = static_cast<long>((at + 1) / 0.05);
-        line.dataDir = dir.string();
-        engine::Application app(line);
-        EXPECT_TRUE(app.Start());
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+    Seen Play(bool inHeadless, const std::string& tag, double at = 6) {
+        headless = inHeadless;
+        e2e::RunOptions options;
+        options.mainSceneOnly = false;
         Seen seen;
         long frame = 0;
-        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
-            if (seen.checked || ++frame < static_cast<long>(at / 0.05)) return;
-            auto* camera = quillon::Managers::Resolve<tarnwick::MCamera>();
-            if (!camera || !camera->MainCamera()) return;
-            seen.sea = camera->MainCamera()->BackgroundColor();
-            for (auto* area : engine::Engine::Current()->Scenes().FindAllActiveOfType<tarnwick::CArea>()) {
-                if (!area->StateSprite) continue;
-                if (area->CurrentState.Value() == tarnwick::UnlockState::Unlocked)
-                    seen.openLand = area->StateSprite->GetColor();
-                else
-                    seen.lockedLand = area->StateSprite->GetColor();
-            }
-            seen.checked = true;
-            engine::RenderBackend* backend = app.Backend();
-            engine::SceneRenderer* renderer = app.Renderer();
-            if (!backend || !renderer) return;
-            backend->BeginFrame(0, 0, 0);
-            renderer->Render();
-            const auto shots = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts";
-            std::filesystem::create_directories(shots);
-            backend->SavePng(shots / ("color_scheme_main_" + tag + ".png"));
-        });
-        app.Run();
+        EXPECT_GE(GameFixture::Run(
+                      at + 1,
+                      [&](engine::Engine&) {
+                          if (seen.checked || ++frame < static_cast<long>(at / 0.05)) return;
+                          auto* camera = quillon::Managers::Resolve<tarnwick::MCamera>();
+                          if (!camera || !camera->MainCamera()) return;
+                          seen.sea = camera->MainCamera()->BackgroundColor();
+                          for (auto* area :
+                               engine::Engine::Current()->Scenes().FindAllActiveOfType<tarnwick::CArea>()) {
+                              if (!area->StateSprite) continue;
+                              if (area->CurrentState.Value() == tarnwick::UnlockState::Unlocked)
+                                  seen.openLand = area->StateSprite->GetColor();
+                              else
+                                  seen.lockedLand = area->StateSprite->GetColor();
+                          }
+                          seen.checked = true;
+                          engine::RenderBackend* backend = App()->Backend();
+                          engine::SceneRenderer* renderer = App()->Renderer();
+                          if (!backend || !renderer) return;
+                          backend->BeginFrame(0, 0, 0);
+                          renderer->Render();
+                          const auto shots = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts";
+                          std::filesystem::create_directories(shots);
+                          backend->SavePng(shots / ("color_scheme_main_" + tag + ".png"));
+                      },
+                      options),
+                  0);
         return seen;
     }
     void Check(const Seen& seen) {
@@ -101,7 +93,6 @@ protected:
         EXPECT_NE(seen.openLand, scheme.SchemeColors.front().MainColor);
     }
 
-    std::filesystem::path dir;
     std::shared_ptr<const tarnwick::ColorSchemesConfig> config;
 };
 

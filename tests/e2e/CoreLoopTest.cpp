@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -144,20 +145,8 @@ private:
     mpz_class _base, _spent;
 };
 
-class CoreLoopTest : public ::testing::Test {
+class CoreLoopTest : public e2e::GameFixture {
 protected:
-    CoreLoopTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-loop-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~CoreLoopTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
     // Runs the executable on the save and waits for its end; answers whether SIGKILL ended it.
     bool RunGame(const std::vector<std::string>& extra) {
         const std::string binary = std::string(RICH_TEST_BINARY_DIR) + "/../richmerge";
@@ -182,8 +171,6 @@ protected:
         }
         return killed;
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(CoreLoopTest, AFreshGameBuysMergesUpgradesAndUnlocksAndAKillKeepsEveryPurchase) {

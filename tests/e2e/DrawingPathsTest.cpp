@@ -4,7 +4,7 @@
 // to the last byte, and the direct road is the one the game takes.
 #include <gtest/gtest.h>
 
-#include "e2e/support/ScriptedGame.h"
+#include "e2e/support/GameFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "features/signin/SignInPanel.h"
 #include "game/app/managers/MData.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class DrawingPathsTest : public e2e::ScriptedGame {
+class DrawingPathsTest : public e2e::GameFixture {
 protected:
     struct Drawn {
         std::size_t differ = 0;
@@ -54,12 +54,12 @@ protected:
 };
 
 TEST_F(DrawingPathsTest, TheMainScreenWithNoPanelOpenIsTheSameBothWays) {
-    PrepareSettledSave();
+    SeedPlayedSave();
     Drawn d;
-    Run(30, {MainSceneFor(60), [&] {
-                 d = DrawBothWays();
-                 return true;
-             }});
+    RunScript(30, {MainSceneFor(60), [&] {
+                       d = DrawBothWays();
+                       return true;
+                   }});
     ASSERT_TRUE(d.drawn);
     EXPECT_EQ(d.differ, 0u);
     EXPECT_GT(d.shapesDirect, 10);  // the bars, the buttons, the entries' faces
@@ -73,33 +73,34 @@ TEST_F(DrawingPathsTest, TheSignInThatOpensByItselfIsTheSameBothWays) {
         store->Save();
     }
     Drawn d;
-    Run(30, {[] {
-                 auto* panel = Find<features::SignInPanel>();
-                 return panel && Shown(panel->MyPanelCanvas);
-             },
-             MainSceneFor(20),
-             [&] {
-                 d = DrawBothWays();
-                 return true;
-             }});
+    RunScript(30, {[] {
+                       auto* panel = Find<features::SignInPanel>();
+                       return panel && Shown(panel->MyPanelCanvas);
+                   },
+                   MainSceneFor(20),
+                   [&] {
+                       d = DrawBothWays();
+                       return true;
+                   }});
     ASSERT_TRUE(d.drawn);
     EXPECT_EQ(d.differ, 0u);
     EXPECT_GT(d.shapesDirect, 10);
 }
 
 TEST_F(DrawingPathsTest, AnOpenShopIsTheSameBothWays) {
-    PrepareSettledSave();
+    SeedPlayedSave();
     Drawn d;
-    Run(30, {MainSceneFor(40),
-             [] {
-                 Find<tarnwick::EarningsSecondPanel>()->OpenOrHideMyPanel(true);
-                 return true;
-             },
-             [] { return Shown(Find<tarnwick::EarningsSecondPanel>()->MyPanelCanvas); }, MainSceneFor(20),
-             [&] {
-                 d = DrawBothWays();
-                 return true;
-             }});
+    RunScript(30,
+              {MainSceneFor(40),
+               [] {
+                   Find<tarnwick::EarningsSecondPanel>()->OpenOrHideMyPanel(true);
+                   return true;
+               },
+               [] { return Shown(Find<tarnwick::EarningsSecondPanel>()->MyPanelCanvas); }, MainSceneFor(20),
+               [&] {
+                   d = DrawBothWays();
+                   return true;
+               }});
     ASSERT_TRUE(d.drawn);
     EXPECT_EQ(d.differ, 0u);
     EXPECT_GT(d.shapesDirect, 10);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/support/GameFixture.h"
+
 namespace {
 
 struct Outcome {
@@ -31,19 +33,11 @@ Outcome RunGame(const std::string& arguments) {
     return outcome;
 }
 
-class ExecutableRunTest : public ::testing::Test {
+class ExecutableRunTest : public e2e::GameFixture {
 protected:
-    ExecutableRunTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-exe-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~ExecutableRunTest() override { std::filesystem::remove_all(dir); }
     std::string Base() const {
         return "--headless --time-step 0.05 --frames 20 --data-dir '" + dir.string() + "'";
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(ExecutableRunTest, AMissingReplayFileEndsTheRunWithAnErrorNamingIt) {

@@ -5,17 +5,17 @@
 
 #include <ctime>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
 #include "features/ranking/RankingManager.h"
 #include "game/economy/offline/OfflinePanel.h"
-#include "tests/e2e/HeadlessGame.h"
 
 namespace {
 
-class FeatureScreensTest : public e2e::HeadlessGame, public ::testing::WithParamInterface<bool> {
+class FeatureScreensTest : public e2e::GameFixture, public ::testing::WithParamInterface<bool> {
 protected:
     FeatureScreensTest() { headless = GetParam(); }
     void SetUp() override {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -28,52 +29,33 @@ namespace {
 
 constexpr double TimeStep = 0.05;
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public e2e::GameFixture {
 protected:
-    FirstRunTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-firstrun-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~FirstRunTest() override {
-        engine::Log::SetEnabled(true);
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
     // Runs the game; notes the game time at which "MainScene" became the active scene. A player,
     // when given, acts at the end of every frame.
     int Run(double seconds, const std::string& baseUrl, std::function<void(engine::Engine&)> player = nullptr,
             const std::string& screenshot = "") {
-        engine::CommandLine line;
-        line.headless = true;
-        line.timeStep = TimeStep;
-        line.frames = static_cast<long>(seconds / TimeStep);
-        line.dataDir = dir.string();
-        line.screenshot = screenshot;
-        if (!baseUrl.empty()) line.settings.emplace_back("game_service.base_url", baseUrl);
-        engine::Application app(line);
-        if (!app.Start()) return -1;
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        e2e::RunOptions options;
+        options.screenshot = screenshot;
+        options.mainSceneOnly = false;
+        if (!baseUrl.empty()) options.settings.emplace_back("game_service.base_url", baseUrl);
         long frame = 0;
         mainSceneAt.reset();
-        engine::Engine& engine = app.GetEngine();
-        auto hook = engine.AddHook(engine::Phase::EndOfFrame, [&] {
-            ++frame;
-            if (!mainSceneAt && engine.Scenes().ActiveScene().Name() == scenes::MainSceneName)
-                mainSceneAt = frame * TimeStep;
-            // The lookup's answer comes over a real socket: give it real time while the province
-            // is open, as a phone would (the game's clock does not wait for it).
-            if (auto* control = engine.Scenes().FindFirstActiveOfType<tarnwick::LoadingControl>())
-                if (!control->Next && waitForAnswer)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            if (player) player(engine);
-        });
-        return app.Run();
+        return GameFixture::Run(
+            seconds,
+            [&](engine::Engine& engine) {
+                ++frame;
+                if (!mainSceneAt && engine.Scenes().ActiveScene().Name() == scenes::MainSceneName)
+                    mainSceneAt = frame * TimeStep;
+                // The lookup's answer comes over a real socket: give it real time while the province
+                // is open, as a phone would (the game's clock does not wait for it).
+                if (auto* control = engine.Scenes().FindFirstActiveOfType<tarnwick::LoadingControl>())
+                    if (!control->Next && waitForAnswer)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (player) player(engine);
+            },
+            options);
     }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
-    std::filesystem::path dir;
     std::optional<double> mainSceneAt;
     bool waitForAnswer = true;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -11,34 +12,11 @@
 
 namespace {
 
-class GameBootTest : public ::testing::Test {
+class GameBootTest : public e2e::GameFixture {
 protected:
-    GameBootTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-boot-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~GameBootTest() override {
-        engine::Log::SetEnabled(true);
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
     int Run(double seconds, const std::string& screenshot = "") {
-        engine::CommandLine line;
-        line.headless = true;
-        line.timeStep = 0.05;
-        line.frames = static_cast<long>(seconds / 0.05);
-        line.dataDir = dir.string();
-        line.screenshot = screenshot;
-        engine::Application app(line);
-        if (!app.Start()) return -1;
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        return app.Run();
+        return GameFixture::Run(seconds, nullptr, {}, screenshot);
     }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(GameBootTest, TenMinutesOfPlayAreCountedAndSavedOnQuit) {

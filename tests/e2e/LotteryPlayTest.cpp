@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -186,14 +187,10 @@ public:
     const std::vector<int>& Photos() const { return _photos; }
 };
 
-class LotteryPlayTest : public ::testing::Test {
+class LotteryPlayTest : public e2e::GameFixture {
 protected:
     LotteryPlayTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-lottery-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-        auto store = engine::PrefStore::Open(dir / "prefs.sqlite");
+        auto store = Store();
         store->SetString("Money", "1000000");  // level 2: the first level's prices
         store->SetString("MyAllGetMoeny", "0");
         // Nothing else earns: no income per second, and the one car's trips pay nothing.
@@ -205,29 +202,24 @@ protected:
         store->SetInt("MyChatGuide", 1);  // the first-run chat, played before, would keep the taps
         store->Save();
     }
-    ~LotteryPlayTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
+    void Play(bool inHeadless, const std::string& tag) {
+        headless = inHeadless;
+        e2e::RunOptions options;
+        options.timeStep = 1.0 / 60.0;
+        options.mainSceneOnly = false;
+        std::unique_ptr<CardPlayer> player;
+        options.atStart = [&] {
+            engine::Random::InitState(20261227);
+            player = std::make_unique<CardPlayer>(
+                *App(), std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts", tag);
+        };
+        Run(
+            60, [&](engine::Engine&) { player->Frame(); }, options);
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(player->Done()) << "all four cards were played";
+        EXPECT_EQ(player->Photos().size(), 4u);
+        EXPECT_GT(player->CardsPaid(), 0) << "the seeded run includes a winning card";
     }
-    void Play(bool headless, const std::string& tag) {
-        engine::CommandLine line;
-        line.headless = headless;
-        line.timeStep = 1.0 / 60.0;
-        line.frames = 60 * 60;
-        line.dataDir = dir.string();
-        engine::Application app(line);
-        ASSERT_TRUE(app.Start());
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        engine::Random::InitState(20261227);
-        CardPlayer player(app, std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts", tag);
-        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] { player.Frame(); });
-        app.Run();
-        EXPECT_TRUE(player.Done()) << "all four cards were played";
-        EXPECT_EQ(player.Photos().size(), 4u);
-        EXPECT_GT(player.CardsPaid(), 0) << "the seeded run includes a winning card";
-    }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(LotteryPlayTest, FourCardsAreBoughtScratchedAndPaidHeadless) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -54,20 +55,8 @@ T* Find() {
 const std::vector<int> kTenCars{0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
 constexpr const char* kTenCarsEstimate = "80";  // 4 x 2 + 3 x 6 + 3 x 18
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public e2e::GameFixture {
 protected:
-    MainScreenTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-screen-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~MainScreenTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
     // A player past the chat and the tutorial, with cars of three grades in the first slots and
     // the estimate the last run stored for them.
     void ReturningPlayer(const std::vector<int>& grades, const std::string& estimate) {
@@ -98,23 +87,20 @@ protected:
     // Runs the game; `each` sees every frame's end with the seconds since the money layer's
     // first frame (0 on that frame).
     int Run(const RunOptions& options, const std::function<void(double, engine::Application&)>& each) {
-        engine::CommandLine line;
-        line.headless = !options.window;
-        line.timeStep = kStep;
-        line.frames = static_cast<long>(options.seconds / kStep);
-        line.dataDir = dir.string();
-        line.screenshot = options.screenshot;
-        line.settings = options.settings;
-        engine::Application app(line);
-        if (!app.Start()) return -1;
+        headless = !options.window;
+        e2e::RunOptions run;
+        run.settings = options.settings;
+        run.screenshot = options.screenshot;
+        run.mainSceneOnly = false;
         double since = -1;
-        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
-            if (since < 0 && !Find<tarnwick::AddMoneyController>()) return;
-            since = since < 0 ? 0 : since + kStep;
-            each(since, app);
-        });
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        return app.Run();
+        return GameFixture::Run(
+            options.seconds,
+            [&](engine::Engine&) {
+                if (since < 0 && !Find<tarnwick::AddMoneyController>()) return;
+                since = since < 0 ? 0 : since + kStep;
+                each(since, *App());
+            },
+            run);
     }
 
     // Where each coin of a tap on the bare map was when its flight ended, and the balance's

@@ -5,17 +5,17 @@
 
 #include <ctime>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/offline/OfflinePanel.h"
-#include "tests/e2e/HeadlessGame.h"
 
 namespace {
 
 using tarnwick::OfflinePanel;
 
-class OfflineOfferCloseTest : public e2e::HeadlessGame {
+class OfflineOfferCloseTest : public e2e::GameFixture {
 protected:
     static engine::Button* Child(const OfflinePanel& panel, const std::string& name) {
         for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>()) {

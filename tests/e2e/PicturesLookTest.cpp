@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "e2e/support/ScriptedGame.h"
+#include "e2e/support/GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
@@ -21,7 +21,7 @@ constexpr int kChannelTolerance = 24;
 // ...and this share of the pixels may stray further (edges of shapes rasterised anew).
 constexpr double kStrayShare = 0.005;
 
-class PicturesLookTest : public e2e::ScriptedGame {
+class PicturesLookTest : public e2e::GameFixture {
 protected:
     struct Difference {
         bool sameSize = false;
@@ -47,25 +47,25 @@ protected:
 };
 
 TEST_F(PicturesLookTest, TheMainScreenAndAnOpenShopLookAsBefore) {
-    PrepareSettledSave();
+    SeedPlayedSave();
     int frames = -1;
     std::filesystem::path mainShot, shopShot;
     const std::size_t ran =
-        Run(20, {
-                    [&] { return Find<tarnwick::UpgradeInfoPanel>() != nullptr; },
-                    [&] { return ++frames >= 40; },
-                    [&] {
-                        mainShot = Photograph("pictures_main.png");
-                        Find<tarnwick::UpgradeInfoPanel>()->OpenOrHideUpgradeInfoPanel(true);
-                        frames = 0;
-                        return true;
-                    },
-                    [&] { return ++frames >= 30; },
-                    [&] {
-                        shopShot = Photograph("pictures_shop_upgrade.png");
-                        return true;
-                    },
-                });
+        RunScript(20, {
+                          [&] { return Find<tarnwick::UpgradeInfoPanel>() != nullptr; },
+                          [&] { return ++frames >= 40; },
+                          [&] {
+                              mainShot = Photograph("pictures_main.png");
+                              Find<tarnwick::UpgradeInfoPanel>()->OpenOrHideUpgradeInfoPanel(true);
+                              frames = 0;
+                              return true;
+                          },
+                          [&] { return ++frames >= 30; },
+                          [&] {
+                              shopShot = Photograph("pictures_shop_upgrade.png");
+                              return true;
+                          },
+                      });
     ASSERT_EQ(ran, 5u);
     ASSERT_FALSE(mainShot.empty());
     ASSERT_FALSE(shopShot.empty());
@@ -97,7 +97,7 @@ TEST_F(PicturesLookTest, TheGameNeedsNoSvgAndAHiddenShopsPicturesDecodeWhenItOpe
         else if (entry.path().extension() != ".svg")
             std::filesystem::copy_file(entry.path(), to);
     }
-    PrepareSettledSave();
+    SeedPlayedSave();
     engine::LogCapture log;
     const auto tile = assetDir / "lottery" / "lottery_card1_tile.png";  // the shop's
     const auto card = assetDir / "lottery" / "lottery_card1.png";       // a bought card's
@@ -105,23 +105,23 @@ TEST_F(PicturesLookTest, TheGameNeedsNoSvgAndAHiddenShopsPicturesDecodeWhenItOpe
     int frames = 0;
     bool entryDrawnTileNot = false, tileDrawnCardNot = false;
     const std::size_t ran =
-        Run(20, {
-                    [&] { return Find<tarnwick::UpgradeInfoPanel>() && ++frames >= 20; },
-                    [&] {
-                        Photograph("pictures_no_svg_main.png");
-                        entryDrawnTileNot = engine::Texture::Load(wheelEntry)->Decoded() &&
-                                            !engine::Texture::Load(tile)->Decoded();
-                        frames = 0;
-                        return Tap(FindButton("LotteryEntry"));
-                    },
-                    [&] { return ++frames >= 20; },
-                    [&] {
-                        Photograph("pictures_no_svg_lottery.png");
-                        tileDrawnCardNot =
-                            engine::Texture::Load(tile)->Decoded() && !engine::Texture::Load(card)->Decoded();
-                        return true;
-                    },
-                });
+        RunScript(20, {
+                          [&] { return Find<tarnwick::UpgradeInfoPanel>() && ++frames >= 20; },
+                          [&] {
+                              Photograph("pictures_no_svg_main.png");
+                              entryDrawnTileNot = engine::Texture::Load(wheelEntry)->Decoded() &&
+                                                  !engine::Texture::Load(tile)->Decoded();
+                              frames = 0;
+                              return Tap(FindButton("LotteryEntry"));
+                          },
+                          [&] { return ++frames >= 20; },
+                          [&] {
+                              Photograph("pictures_no_svg_lottery.png");
+                              tileDrawnCardNot = engine::Texture::Load(tile)->Decoded() &&
+                                                 !engine::Texture::Load(card)->Decoded();
+                              return true;
+                          },
+                      });
     EXPECT_EQ(ran, 4u);
     EXPECT_TRUE(entryDrawnTileNot);
     EXPECT_TRUE(tileDrawnCardNot);

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "features/ranking/RankingManager.h"
-#include "tests/e2e/HeadlessGame.h"
 #include "tools/loopback/LoopbackService.h"
 #include "tools/loopback/RankBoard.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 using features::RankingManager;
 
-class RankingBoardTest : public e2e::HeadlessGame {
+class RankingBoardTest : public e2e::GameFixture {
 protected:
     struct Boards {
         std::string national, provinces;

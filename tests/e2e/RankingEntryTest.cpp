@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -32,23 +33,9 @@
 
 namespace {
 
-class RankingEntryTest : public ::testing::Test {
+class RankingEntryTest : public e2e::GameFixture {
 protected:
-    RankingEntryTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-rank-entry-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-        auto store = engine::PrefStore::Open(dir / "prefs.sqlite");
-        store->SetInt("MyChatGuide", 1);  // past the first-run chat and the first car's hint
-        store->SetInt("MyTouchAddCarGuide", 1);
-        store->SetInt("MySignIn_CheckNums", 7);  // no sign-in due: its panel would open over the screen
-        store->Save();
-    }
-    ~RankingEntryTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
+    RankingEntryTest() { SeedPlayedSave(); }
     static engine::Button* Entry() {
         for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
             if (button->GetSceneObject().Name() == "RankingEntry") return button;
@@ -64,8 +51,6 @@ protected:
             if (o == &button.GetSceneObject()) return true;
         return false;
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(RankingEntryTest, TheEntryOpensThePanelWithAClick) {

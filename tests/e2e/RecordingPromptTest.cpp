@@ -4,19 +4,19 @@
 // dimmed screen, which keeps taps off the main screen until it is answered.
 #include <gtest/gtest.h>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
 #include "features/wheel/TurntablePanel.h"
 #include "game/ui/panels/OpenPanels.h"
-#include "tests/e2e/HeadlessGame.h"
 
 namespace {
 
 using features::ShareManager;
 using features::ShowRecPre;
 
-using RecordingPromptTest = e2e::HeadlessGame;
+using RecordingPromptTest = e2e::GameFixture;
 
 TEST_F(RecordingPromptTest, TheDesktopHostRefusesToRecordSoNoShareCardEverComes) {
     SeedPlayedSave();  // past the guides: the automatic recording is due two minutes in

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -40,26 +41,8 @@ using features::RankingManager;
 using features::SignInPanel;
 using features::TurntablePanel;
 
-bool HasDisplay() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const char* display = std::getenv("DISPLAY");
-    return !(driver && std::string(driver) == "dummy") && display && *display;
-}
-
-class RewardFeaturesTest : public ::testing::Test {
+class RewardFeaturesTest : public e2e::GameFixture {
 protected:
-    RewardFeaturesTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-rewards-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~RewardFeaturesTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
     // A fresh save of a player past the first-run guides; `signInsTaken` 7 keeps the sign-in,
     // which would open over the screen, closed.
     void FreshSave(int signInsTaken) {
@@ -81,61 +64,38 @@ protected:
     // One step of the script is tried per frame, from the fifth frame after the previous one
     // (an injected tap is seen the frame after); a step answering false is tried again. The run
     // ends when the script does, or after `seconds` of game time.
-    using ScriptStep = std::function<bool()>;
-    void Play(bool headless, double seconds, const std::vector<ScriptStep>& script,
+    void Play(bool inHeadless, double seconds, const std::vector<ScriptStep>& script,
               const std::vector<std::pair<std::string, std::string>>& settings = {}) {
-        engine::CommandLine line;
-        line.headless = headless;
-        line.timeStep = 1.0 / 60.0;
-        line.frames = static_cast<long>(seconds * 60);
-        line.dataDir = dir.string();
-        line.settings = settings;
-        engine::Application app(line);
-        ASSERT_TRUE(app.Start());
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        engine::Random::InitState(20270104);
-        _app = &app;
+        headless = inHeadless;
+        e2e::RunOptions options;
+        options.timeStep = 1.0 / 60.0;
+        options.mainSceneOnly = false;
+        options.settings = settings;
+        options.atStart = [] { engine::Random::InitState(20270104); };
         std::size_t next = 0;
         int wait = 0;
-        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
-            if (next >= script.size() || ++wait < 5) return;
-            if (script[next]()) {
-                ++next;
-                wait = 0;
-                if (next == script.size()) engine::Engine::Current()->RequestQuit();
-            }
-        });
-        app.Run();
-        _app = nullptr;
+        ASSERT_GE(GameFixture::Run(
+                      seconds,
+                      [&](engine::Engine& engine) {
+                          if (next >= script.size() || ++wait < 5) return;
+                          if (script[next]()) {
+                              ++next;
+                              wait = 0;
+                              if (next == script.size()) engine.RequestQuit();
+                          }
+                      },
+                      options),
+                  0);
         EXPECT_EQ(next, script.size()) << "the script stopped at step " << next;
     }
 
-    template <typename T>
-    static T* Find() {
-        return engine::Engine::Current()->Scenes().FindFirstActiveOfType<T>();
-    }
     static engine::Button* Entry(const std::string& name) {
         for (auto* button : engine::Engine::Current()->Scenes().FindAllActiveOfType<engine::Button>())
             if (button->GetSceneObject().Name() == name) return button;
         return nullptr;
     }
-    // True once a tap on the target reaches it: nothing covers it (the loading scene has gone).
-    static bool Reachable(engine::Component* target) {
-        if (!target) return false;
-        engine::CollectUIGraphics();  // headless frames draw nothing, so lay the canvases out first
-        engine::InvalidateUIHits();
-        const auto at = engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center();
-        engine::Ref<engine::SceneObject> hit = engine::RaycastUI(at);
-        for (engine::SceneObject* o = hit.Get(); o; o = o->Parent())
-            if (o == &target->GetSceneObject()) return true;
-        return false;
-    }
     // Taps the target if a player could; answers whether it did.
-    static bool Tap(engine::Component* target) {
-        if (!Reachable(target)) return false;
-        engine::Input::InjectClick(engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center());
-        return true;
-    }
+    static bool Tap(engine::Component* target) { return TapIfReachable(target); }
     static bool Shown(const engine::Ref<engine::CanvasGroup>& group) {
         return group && group->Alpha() == 1 && group->Interactable();
     }
@@ -148,14 +108,7 @@ protected:
     void Photograph(const std::string& name) {
         // What is photographed is read: every label of the open panel fits its place.
         EXPECT_EQ(testing_support::Describe(testing_support::OverflowingLabels()), "") << name;
-        engine::RenderBackend* backend = _app->Backend();
-        engine::SceneRenderer* renderer = _app->Renderer();
-        if (!backend || !renderer) return;
-        backend->BeginFrame(0, 0, 0);
-        renderer->Render();
-        const std::filesystem::path shots = std::filesystem::path(RICH_TEST_BINARY_DIR) / "artifacts";
-        std::filesystem::create_directories(shots);
-        if (backend->SavePng(shots / (name + ".png"))) photos.push_back(name);
+        if (!GameFixture::Photograph(name + ".png").empty()) photos.push_back(name);
     }
 
     void SignInOpensByItselfAndPaysDayOne(bool headless, const std::string& tag) {
@@ -255,11 +208,7 @@ protected:
         service.Stop();
     }
 
-    std::filesystem::path dir;
     std::vector<std::string> photos;
-
-private:
-    engine::Application* _app = nullptr;
 };
 
 TEST_F(RewardFeaturesTest, TheSignInOpensByItselfAndPaysDayOneHeadless) {

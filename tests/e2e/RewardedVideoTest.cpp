@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "e2e/support/ScriptedGame.h"
+#include "e2e/support/GameFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/offline/RewardPanel.h"
@@ -15,15 +15,16 @@ namespace {
 
 using e2e::RewardedVideoViewer;
 
-class RewardedVideoTest : public e2e::ScriptedGame {
+class RewardedVideoTest : public e2e::GameFixture {
 protected:
     static bool Shown(const tarnwick::RewardPanel& panel) {
         return panel.MyPanelCanvas && panel.MyPanelCanvas->Alpha() == 1.0f;
     }
     static mpz_class Money() { return tarnwick::MData::Resolve()->Money.Value(); }
 
-    void PlayTheGift(bool headless, const std::string& tag) {
-        PrepareSettledSave();
+    void PlayTheGift(bool inHeadless, const std::string& tag) {
+        headless = inHeadless;
+        SeedPlayedSave();
         tarnwick::RewardPanel* panel = nullptr;
         mpz_class offered, before, afterClosing, afterWatching;
         bool coveredPanel = false, coveredScreen = false, shownAfterClosing = false,
@@ -65,7 +66,7 @@ protected:
                 return true;
             },
         };
-        ASSERT_EQ(Run(90, script, headless), script.size()) << "the game's overlay showed both videos";
+        ASSERT_EQ(RunScript(90, script), script.size()) << "the game's overlay showed both videos";
         EXPECT_TRUE(coveredPanel) << "the video is drawn over the panel and takes its taps";
         EXPECT_TRUE(coveredScreen) << "and over the bars at both ends of the screen";
         EXPECT_FALSE(photo.empty());

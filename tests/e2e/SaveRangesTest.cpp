@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -103,33 +104,9 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-class SaveRangesTest : public ::testing::TestWithParam<Case> {
+class SaveRangesTest : public e2e::GameFixture, public ::testing::WithParamInterface<Case> {
 protected:
-    SaveRangesTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-ranges-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~SaveRangesTest() override {
-        engine::Log::SetEnabled(true);
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    int Run(double seconds) {
-        engine::CommandLine line;
-        line.headless = true;
-        line.timeStep = 0.05;
-        line.frames = static_cast<long>(seconds / 0.05);
-        line.dataDir = dir.string();
-        engine::Application app(line);
-        if (!app.Start()) return -1;
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        return app.Run();
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
-    std::filesystem::path dir;
+    int Run(double seconds) { return GameFixture::Run(seconds, nullptr); }
 };
 
 TEST_P(SaveRangesTest, TheGamePlaysOnWithTheValueKeptToItsRange) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -24,20 +25,8 @@ namespace {
 
 constexpr double TimeStep = 0.05;
 
-class SaveTroubleTest : public ::testing::Test {
+class SaveTroubleTest : public e2e::GameFixture {
 protected:
-    SaveTroubleTest() {
-        dir =
-            std::filesystem::temp_directory_path() / ("richmerge-savetrouble-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~SaveTroubleTest() override {
-        engine::Log::SetEnabled(true);
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
     std::filesystem::path File() const { return dir / "prefs.sqlite"; }
 
     // A played save of 611 rows: a balance far above the start money, one car of grade 3, the
@@ -55,35 +44,30 @@ protected:
 
     // Runs the game; `watch` sees the engine at the end of every frame with the game time.
     int Run(double seconds, std::function<void(engine::Engine&, double)> watch = nullptr,
-            const std::filesystem::path& assetDir = RICH_ASSET_DIR) {
-        engine::CommandLine line;
-        line.headless = true;
-        line.timeStep = TimeStep;
-        line.frames = static_cast<long>(seconds / TimeStep);
-        line.dataDir = dir.string();
-        engine::Application app(line);
-        if (!app.Start()) return -1;
-        scenes::RegisterScenes(app, assetDir);
+            const std::filesystem::path& assets = RICH_ASSET_DIR) {
+        e2e::RunOptions options;
+        options.mainSceneOnly = false;
+        assetDir = assets;
         long frame = 0;
         toastSeen.clear();
         initializedAt.reset();
-        engine::Engine& engine = app.GetEngine();
-        auto hook = engine.AddHook(engine::Phase::EndOfFrame, [&] {
-            const double now = ++frame * TimeStep;
-            if (!initializedAt && tarnwick::AppCore::AppInitialized().Value()) initializedAt = now;
-            if (engine::Toast* toast = engine::Toast::Current())
-                if (toast->Showing() && (toastSeen.empty() || toastSeen.back() != toast->Text()))
-                    toastSeen.push_back(toast->Text());
-            if (watch) watch(engine, now);
-        });
-        return app.Run();
+        return GameFixture::Run(
+            seconds,
+            [&](engine::Engine& engine) {
+                const double now = ++frame * TimeStep;
+                if (!initializedAt && tarnwick::AppCore::AppInitialized().Value()) initializedAt = now;
+                if (engine::Toast* toast = engine::Toast::Current())
+                    if (toast->Showing() && (toastSeen.empty() || toastSeen.back() != toast->Text()))
+                        toastSeen.push_back(toast->Text());
+                if (watch) watch(engine, now);
+            },
+            options);
     }
     static std::string LoadingText(engine::Engine& engine) {
         auto* control = engine.Scenes().FindFirstActiveOfType<tarnwick::LoadingControl>();
         engine::Label* label = control ? control->_statusText.Get() : nullptr;
         return label ? label->Text() : "";
     }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(File()); }
     int Count(const std::string& prefix) const {
         int n = 0;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -91,7 +75,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
     std::vector<std::string> toastSeen;
     std::optional<double> initializedAt;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -32,46 +33,29 @@ namespace {
 
 using features::MySRPanel;
 
-class SecretariesTest : public ::testing::Test {
+class SecretariesTest : public e2e::GameFixture {
 protected:
-    SecretariesTest() {
-        dir =
-            std::filesystem::temp_directory_path() / ("richmerge-secretaries-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~SecretariesTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
-
     // One step of the script runs per frame once the panel exists and a second has passed;
     // a step answering false is tried again next frame.
     using ScriptStep = std::function<bool(MySRPanel&)>;
     int Run(double seconds, std::vector<ScriptStep> script, const std::string& screenshot = "") {
-        engine::CommandLine line;
-        line.headless = true;
-        line.timeStep = 0.05;
-        line.frames = static_cast<long>(seconds / 0.05);
-        line.dataDir = dir.string();
-        line.screenshot = screenshot;
-        engine::Application app(line);
-        if (!app.Start()) return -1;
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
+        e2e::RunOptions options;
+        options.screenshot = screenshot;
+        options.mainSceneOnly = false;
         std::size_t next = 0;
         int wait = 0;
-        auto hook = app.GetEngine().AddHook(engine::Phase::EndOfFrame, [&] {
-            auto* panel = engine::Engine::Current()->Scenes().FindFirstActiveOfType<MySRPanel>();
-            if (!panel || next >= script.size()) return;
-            if (++wait < 5) return;  // input injected now is seen next frame; let it settle
-            if (script[next](*panel)) {
-                ++next;
-                wait = 0;
-            }
-        });
-        const int code = app.Run();
+        const int code = GameFixture::Run(
+            seconds,
+            [&](engine::Engine& engine) {
+                auto* panel = engine.Scenes().FindFirstActiveOfType<MySRPanel>();
+                if (!panel || next >= script.size()) return;
+                if (++wait < 5) return;  // input injected now is seen next frame; let it settle
+                if (script[next](*panel)) {
+                    ++next;
+                    wait = 0;
+                }
+            },
+            options);
         done = next;
         return code;
     }
@@ -79,19 +63,8 @@ protected:
         engine::CollectUIGraphics();  // headless frames draw nothing, so lay the canvases out first
         engine::Input::InjectClick(engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center());
     }
-    // True once a tap on the target would reach it (the loading scene has gone).
-    static bool Reachable(engine::Component* target) {
-        engine::CollectUIGraphics();
-        engine::InvalidateUIHits();
-        const auto at = engine::RectTransform::Of(target->GetSceneObject()).WorldRect().Center();
-        engine::Ref<engine::SceneObject> hit = engine::RaycastUI(at);
-        for (engine::SceneObject* o = hit.Get(); o; o = o->Parent())
-            if (o == &target->GetSceneObject()) return true;
-        return false;
-    }
     static tarnwick::AddMoneyController& Income() { return *tarnwick::AddMoneyController::Instance(); }
 
-    std::filesystem::path dir;
     std::size_t done = 0;
 };
 
@@ -195,8 +168,8 @@ TEST_F(SecretariesTest, ARichSaveRecruitsForMoneyAndKeepsItAcrossARestart) {
         engine::SceneManager& scenes = engine::Engine::Current()->Scenes();
         features::SignInPanel* signIn = scenes.FindFirstActiveOfType<features::SignInPanel>();
         features::TurntablePanel* wheel = scenes.FindFirstActiveOfType<features::TurntablePanel>();
-        if (signIn && signIn->links.SignGetMS) signIn->links.SignGetMS(2);
-        if (wheel && wheel->links.TurntableGetMS) wheel->links.TurntableGetMS(13);
+        if (signIn) signIn->links->GrantSecretaryBySignIn(2);
+        if (wheel) wheel->links->GrantSecretaryByWheel(13);
         signInGrants = panel.AllCharacter[2]->IsBuy;
         wheelGrants = panel.AllCharacter[13]->IsBuy;
         offlineBonus = tarnwick::OfflineManager::AllOffLineGain();

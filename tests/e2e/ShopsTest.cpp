@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "e2e/support/GameFixture.h"
 #include "e2e/support/LabelFit.h"
-#include "e2e/support/RewardedVideoViewer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -29,43 +29,26 @@ namespace {
 
 constexpr double kStep = 0.05;
 
-class ShopsGameTest : public ::testing::Test {
+class ShopsGameTest : public e2e::GameFixture {
 protected:
-    ShopsGameTest() {
-        dir = std::filesystem::temp_directory_path() / ("richmerge-shops-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Log::SetStderr(false);
-    }
-    ~ShopsGameTest() override {
-        engine::Log::SetStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-    std::unique_ptr<engine::PrefStore> Store() { return engine::PrefStore::Open(dir / "prefs.sqlite"); }
+    // Pictures for a person to look at may come from a window (under a virtual display).
+    ShopsGameTest() { headless = !std::getenv("RICH_SHOP_WINDOW"); }
 
     // Runs the game for `seconds`; `each` sees the time since the main scene's first frame.
     int Run(double seconds, const std::function<void(double)>& each, const std::string& screenshot = "") {
-        engine::CommandLine line;
-        // Pictures for a person to look at may come from a window (under a virtual display).
-        line.headless = !std::getenv("RICH_SHOP_WINDOW");
-        line.timeStep = kStep;
-        line.frames = static_cast<long>(seconds / kStep);
-        line.dataDir = dir.string();
-        line.screenshot = screenshot;
-        engine::Application app(line);
-        if (!app.Start()) return -1;
+        e2e::RunOptions options;
+        options.screenshot = screenshot;
+        options.phase = engine::Phase::Input;
+        options.mainSceneOnly = false;
         double since = -1;
-        auto hook = app.GetEngine().AddHook(engine::Phase::Input, [&] {
-            if (since < 0 && !Find<tarnwick::OfflinePanel>()) return;
-            since = since < 0 ? 0 : since + kStep;
-            each(since);
-        });
-        scenes::RegisterScenes(app, RICH_ASSET_DIR);
-        return app.Run();
-    }
-    template <typename T>
-    static T* Find() {
-        return engine::Engine::Current()->Scenes().FindFirstActiveOfType<T>();
+        return GameFixture::Run(
+            seconds,
+            [&](engine::Engine&) {
+                if (since < 0 && !Find<tarnwick::OfflinePanel>()) return;
+                since = since < 0 ? 0 : since + TimeStep;
+                each(since);
+            },
+            options);
     }
     static bool Shown(const engine::Ref<engine::CanvasGroup>& group) {
         return group && group->Alpha() == 1.0f;
@@ -90,8 +73,8 @@ protected:
     Claim ClaimOffline(bool doubled, double closeAt = -1) {
         Claim claim;
         bool pressed = false;
-        auto viewer = closeAt >= 0 ? e2e::RewardedVideoViewer::CloseAfter(closeAt)
-                                   : e2e::RewardedVideoViewer::WatchToTheEnd();
+        viewer = closeAt >= 0 ? e2e::RewardedVideoViewer::CloseAfter(closeAt)
+                              : e2e::RewardedVideoViewer::WatchToTheEnd();
         Run(40, [&](double) {
             auto* panel = Find<tarnwick::OfflinePanel>();
             if (!pressed && Shown(panel->MyPanelCanvas)) {
@@ -100,7 +83,6 @@ protected:
                 claim.before = MData()->Money.Value();
                 (doubled ? panel->DoublereceiveBtns : panel->receiveBtns)->Press();
             }
-            viewer.Frame();
             claim.after = MData()->Money.Value();
             claim.stillShown = Shown(panel->MyPanelCanvas);
         });
@@ -108,8 +90,6 @@ protected:
         return claim;
     }
     static tarnwick::MData* MData() { return Find<tarnwick::MData>(); }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(ShopsGameTest, TenHoursAwayOfferTheCappedIncomePaidOnceAfterTheWholeVideo) {

@@ -5,19 +5,19 @@
 
 #include <ctime>
 
+#include "e2e/support/GameFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "features/calendar/LocalCalendar.h"
 #include "features/secretaries/MySRPanel.h"
 #include "features/secretaries/SecretaryCharacter.h"
 #include "features/wheel/TurntablePanel.h"
-#include "tests/e2e/HeadlessGame.h"
 
 namespace {
 
 using features::TurntablePanel;
 
-using WheelLuckTest = e2e::HeadlessGame;
+using WheelLuckTest = e2e::GameFixture;
 
 int OwnedSecretaries() {
     const auto* panel = engine::Engine::Current()->Scenes().FindFirstActiveOfType<features::MySRPanel>();

@@ -7,11 +7,10 @@
 #include "framework/core/data/BigInteger.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/income/CoinsManager.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
-#include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
-#include "services/tools/XTools.h"
 
 namespace tarnwick {
 
@@ -206,33 +205,18 @@ void ClickAddMoneyController::TurntableAddConnector() {
     SetAllClickEarningNums();
 }
 
-void ClickAddMoneyController::WithRewardedVideo(const char* eventName, std::function<void()> granted) {
-    Log("看广告操作");
-    orvik::PSDK* psdk = orvik::PSDK::Instance();
-    if (!psdk) {
-        LogError("没有广告平台，不能看广告");
-        return;
-    }
-    engine::Ref<ClickAddMoneyController> self(this);
-    std::string name = eventName;
-    psdk->AdShowRewardVideo([self, name, granted](bool ok, const std::string&) {
-        if (orvik::XTools* tools = orvik::XTools::Instance()) tools->OnVideoAdShowed(ok, name);
-        if (ok && self) granted();
-    });
-}
-
 void ClickAddMoneyController::OnClickDoubleGetMoeny() {
-    WithRewardedVideo("DoubleClickIncomeProps",
+    ShowRewardedVideo(*this, "DoubleClickIncomeProps",
                       [this] { Restart(_adDouble, DoubleCountdown(&_adDouble, DoubleGetMoneyTimeConst)); });
 }
 
 void ClickAddMoneyController::OnClickAutoClick() {
-    WithRewardedVideo("AutomaticClick",
+    ShowRewardedVideo(*this, "AutomaticClick",
                       [this] { Restart(_adAuto, AutoTapping(&_adAuto, AutoClickTimeConst, 0.33f)); });
 }
 
 void ClickAddMoneyController::OnClickAddConnectorNums() {
-    WithRewardedVideo("AddConnectorNums", [this] {
+    ShowRewardedVideo(*this, "AddConnectorNums", [this] {
         SetConnectorNums(connectorNums + 1);
         SetAllClickEarningNums();
     });

@@ -97,8 +97,6 @@ private:
     void Restart(Countdown& countdown, engine::Routine routine);
     void RefreshDoubleLabel();
     void RefreshAutoLabel();
-    // Shows a rewarded video; `granted` runs only when it was watched to the end.
-    void WithRewardedVideo(const char* eventName, std::function<void()> granted);
 
     Countdown _adDouble, _rewardDouble, _adAuto, _rewardAuto;
     int connectorNums = 1;

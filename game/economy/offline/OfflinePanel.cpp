@@ -2,6 +2,7 @@
 
 #include "game/app/managers/MData.h"
 #include "game/economy/bars/ShowTips.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
@@ -65,7 +66,7 @@ void OfflinePanel::GiveUp() {
 
 void OfflinePanel::Receive(int times, const char* eventName) {
     PlayShopSound(SoundManager::Click);
-    ShowRewardedVideo(this, eventName, [this, times] {
+    ShowRewardedVideo(*this, eventName, [this, times] {
         MData* data = mData.Get();
         // Two videos answered for one offer pay it once.
         if (_paid || !data) return;

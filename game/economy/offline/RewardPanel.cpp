@@ -5,6 +5,7 @@
 #include "game/app/managers/MData.h"
 #include "game/economy/bars/ShowTips.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
@@ -53,15 +54,16 @@ void RewardPanel::OpenOrHideMyPanel(bool Show) {
 
 void RewardPanel::Receive() {
     PlayShopSound(SoundManager::Click);
-    Log("看广告了");
-    ShowRewardedVideo(this, "GetBuffett", [this] {
-        MData* data = mData.Get();
-        if (!data) return;
-        PlayShopSound(SoundManager::Coin);
-        if (ShowTips* tips = ShowTips::Instance()) tips->PlayCoinsEffect();
-        Earn(*data, myRewardNum);
-        OpenOrHideMyPanel(false);
-    });
+    ShowRewardedVideo(*this, "GetBuffett",
+                      [this] {
+                          MData* data = mData.Get();
+                          if (!data) return;
+                          PlayShopSound(SoundManager::Coin);
+                          if (ShowTips* tips = ShowTips::Instance()) tips->PlayCoinsEffect();
+                          Earn(*data, myRewardNum);
+                          OpenOrHideMyPanel(false);
+                      },
+                      {.announce = "看广告了"});
 }
 
 }  // namespace tarnwick

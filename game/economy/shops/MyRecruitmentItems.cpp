@@ -3,6 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
 #include "services/storage/Prefstore.h"
@@ -41,8 +42,7 @@ bool MyRecruitmentItems::MayPurchase() {
 }
 
 void MyRecruitmentItems::UpgradeShortOfMoney() {
-    Log("看广告操作");
-    ShowRewardedVideo(this, "UpgradeTheHirer", [this] {
+    ShowRewardedVideo(*this, "UpgradeTheHirer", [this] {
         RaiseOneLevel();
         UpdateMyBtnsShow();
         ShowTopToast("升级成功");

@@ -9,8 +9,6 @@
 #include "game/app/managers/MData.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/sound/SoundManager.h"
-#include "services/psdk/PSDK.h"
-#include "services/tools/XTools.h"
 
 namespace tarnwick {
 
@@ -50,20 +48,6 @@ std::string PercentText(float fraction) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g%%", static_cast<double>(percent));
     return text;
-}
-
-void ShowRewardedVideo(engine::Behaviour* owner, const std::string& eventName,
-                       std::function<void()> granted) {
-    orvik::PSDK* psdk = orvik::PSDK::Instance();
-    if (!psdk) {
-        engine::Log::Error("[Shops] 没有广告平台，不能看广告: " + eventName);
-        return;
-    }
-    engine::Ref<engine::Behaviour> alive(owner);
-    psdk->AdShowRewardVideo([alive, eventName, granted](bool ok, const std::string&) {
-        if (orvik::XTools* tools = orvik::XTools::Instance()) tools->OnVideoAdShowed(ok, eventName);
-        if (ok && alive && granted) granted();
-    });
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 // What every shop and reward panel of the money layer shares: showing a panel through its canvas
-// group, the button sounds, the top toast, paying and earning, the percentage text of a bonus
-// and the rewarded video that grants only when watched to the end.
+// group, the button sounds, the top toast, paying and earning and the percentage text of a bonus.
+// Their video buttons take the one rewarded-video road (game/economy/common/RewardedVideo.h).
 #include <gmpxx.h>
 
 #include <functional>
@@ -33,10 +33,5 @@ void Earn(MData& data, const mpz_class& amount);
 
 // "{0}%" of fraction × 100 in single precision, at most 7 significant digits (0.15 → "15%").
 std::string PercentText(float fraction);
-
-// Shows a rewarded video. `granted` runs on the main thread only when it was watched to the end
-// and `owner` still lives; every answer is reported under `eventName`. A closed video gets no
-// answer and runs nothing.
-void ShowRewardedVideo(engine::Behaviour* owner, const std::string& eventName, std::function<void()> granted);
 
 }  // namespace tarnwick

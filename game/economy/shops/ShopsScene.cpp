@@ -298,7 +298,7 @@ void AddEntry(const char* name, const char* caption, const std::string& icon, Pa
 }
 }  // namespace
 
-void BuildShops(const std::filesystem::path& assetDir) {
+ShopPanels BuildShops(const std::filesystem::path& assetDir) {
     const std::filesystem::path configDir = assetDir / "config";
     auto income = tarnwick::EariningConfiguration::Load(configDir / "shops_income.json");
     auto staff = tarnwick::RecruitmentConfiguration::Load(configDir / "shops_staff.json");
@@ -349,6 +349,7 @@ void BuildShops(const std::filesystem::path& assetDir) {
              static_cast<tarnwick::ShopPanelBase*>(assetsPanel), &tarnwick::ShopPanelBase::OpenOrHideMyPanel);
     AddEntry("GiftEntry", "礼包", Icon(assetDir, "shops_entry_gift.png"), gift,
              &tarnwick::RewardPanel::OpenOrHideMyPanel);
+    return {gift, assetsPanel};
 }
 
 }  // namespace tarnwick

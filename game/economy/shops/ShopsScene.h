@@ -6,6 +6,15 @@
 
 namespace tarnwick {
 
-void BuildShops(const std::filesystem::path& assetDir);
+class RewardPanel;
+class TasksPanel;
+
+// The shop panels other features grant through.
+struct ShopPanels {
+    RewardPanel* gift = nullptr;
+    TasksPanel* assets = nullptr;
+};
+
+ShopPanels BuildShops(const std::filesystem::path& assetDir);
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "framework/core/data/BigInteger.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/Common.h"
+#include "game/economy/common/RewardedVideo.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/BonusSums.h"
@@ -151,7 +152,7 @@ void UpgradeInfoPanel::OnClickUpgrade() {
         }
         return;
     }
-    ShowRewardedVideo(this, "UpgradeCharacter", [this] {
+    ShowRewardedVideo(*this, "UpgradeCharacter", [this] {
         RaiseOneLevel();
         RefreshTapIncome();
         UpdateMyBtnsShow();

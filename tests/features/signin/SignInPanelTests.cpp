@@ -50,11 +50,11 @@ protected:
             }
             p.serverTime = [this] { return now; };
             p.zone = features::LocalZone::Fixed(ChinaOffset);
-            p.links.SignGetMS = [this](int n) { grants.secretaries.push_back(n); };
-            p.links.OpenSecretaries = [this] { ++grants.openedSecretaries; };
-            p.links.myRewardNum = [] { return mpz_class(777); };
-            p.links.SignGetIt = [this](int n) { grants.assets.push_back(n); };
-            p.links.OpenOrHideMyTaskPanel = [this] { ++grants.openedAssets; };
+            p.links->SignGetMS = [this](int n) { grants.secretaries.push_back(n); };
+            p.links->OpenSecretaries = [this] { ++grants.openedSecretaries; };
+            p.links->myRewardNum = [] { return mpz_class(777); };
+            p.links->SignGetIt = [this](int n) { grants.assets.push_back(n); };
+            p.links->OpenOrHideMyTaskPanel = [this] { ++grants.openedAssets; };
         });
         Step();
         return panel;

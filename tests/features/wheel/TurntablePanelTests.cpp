@@ -74,9 +74,9 @@ protected:
             p.zone = features::LocalZone::Fixed(ChinaOffset);
             p.drawR = [this] { return r; };
             p.drawU = [this] { return u; };
-            p.links.initData = [this] { ++giftsDrawn; };
-            p.links.myRewardNum = [] { return mpz_class(1000); };
-            p.links.TurntableGetMS = [this](int n) { secretaries.push_back(n); };
+            p.links->initData = [this] { ++giftsDrawn; };
+            p.links->myRewardNum = [] { return mpz_class(1000); };
+            p.links->TurntableGetMS = [this](int n) { secretaries.push_back(n); };
         });
         Step();
         panel->OpenOrHideMyPanel(true);
