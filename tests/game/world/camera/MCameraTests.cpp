@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/world/ChooseArea.h"
@@ -293,7 +293,7 @@ protected:
 };
 
 TEST_F(HomeLayoutTest, AStoredProvinceOutsideTheTableLaysOutProvince28) {
-    store->SetInt(tarnwick::Common::MyAreaCode, 99);
+    store->SetInt(tarnwick::SaveKeys::MyAreaCode, 99);
     ASSERT_NE(Boot(MakeTable()), nullptr);
     ASSERT_NE(AddCamera(), nullptr);
     EXPECT_EQ(FirstHomeArea(), areas[28 % 3]);
