@@ -1,4 +1,4 @@
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "framework/core/data/BigInteger.h"
 #include "game/app/configs/CoreConfig.h"
+#include "game/app/data/PriceSteps.h"
 #include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MConfig.h"
-#include "game/economy/bars/PriceCurve.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
@@ -27,7 +27,7 @@ engine::Task<void> MData::ManagerInitialization() {
     // save is brought back into range here, once, with a log line (DataPrefs::GetIntInRange).
     const IntRange counter{0, CounterCeiling};
     const IntRange grades{-1, static_cast<std::int32_t>(core.CarGradeSprites.size()) - 1};
-    const IntRange priceSteps{0, PriceCurve::MaxSteps};  // no further than the curves go
+    const IntRange priceSteps{0, MaxPriceSteps};  // no further than the curves go
 
     BindBoolRP(SoundEnabled, SaveKeys::SoundEnabled, true, false);
     BindBoolRP(VibrationEnabled, SaveKeys::VibrationEnabled, true, false);

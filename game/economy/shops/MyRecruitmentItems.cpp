@@ -4,8 +4,8 @@
 #include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/common/RewardedVideo.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {

@@ -6,8 +6,8 @@
 #include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/TasksPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 

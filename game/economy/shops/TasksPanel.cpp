@@ -5,8 +5,8 @@
 #include "game/app/data/SaveKeys.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/BonusSums.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "game/app/data/SaveKeys.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {

@@ -1,7 +1,8 @@
 #pragma once
 // The world manager: new cars into the first empty slot, the grade to merge and the start of a
 // merge, the next map area, the number of opened regions kept in step with the opened areas,
-// and the tap speed boost.
+// and the tap speed boost. Declared here, below the world's room, so the app's managers and
+// operations can wait for it; it is built in game/world/MWorld.cpp.
 #include "engine/core/Ref.h"
 #include "engine/math/curves/AnimationCurve.h"
 #include "engine/rx/CompositeDisposable.h"
