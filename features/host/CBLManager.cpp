@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/bars/ShowTips.h"
 #include "services/psdk/PSDK.h"
@@ -28,7 +29,7 @@ void CBLManager::Start() {
             if (!ok) {
                 engine::Log::Info("=====主页按钮=不支持跳转侧边栏 直接禁用按钮");
                 SetShown(button, false);
-            } else if (XPrefstore::HasKey(RewardKey)) {
+            } else if (XPrefstore::HasKey(FeatureSaveKeys::CblReward)) {
                 engine::Log::Info("====主页按钮==支持跳转主页  但是领取过了 隐藏掉");
                 SetShown(button, false);
             } else {
@@ -51,7 +52,7 @@ void CBLManager::CheckFromSideBar() {
     psdk->DYCheckFromSideBar([self](bool ok, const std::string&) {
         CBLManager* me = self.Get();
         if (!me) return;
-        const bool show = ok && !XPrefstore::HasKey(RewardKey);
+        const bool show = ok && !XPrefstore::HasKey(FeatureSaveKeys::CblReward);
         engine::Log::Info(show ? "====显示奖励面板==通过侧边栏进入 显示奖励"
                                : "====显示奖励面板==未通过侧边栏进入 不显示奖励");
         SetShown(me->ShowRewardPanel.Get(), show);
@@ -81,7 +82,7 @@ void CBLManager::GoToMain() {
 
 void CBLManager::GetRewardsPanel() {
     // The button stays reachable for a frame after a claim; the reward is once per save.
-    if (XPrefstore::HasKey(RewardKey)) {
+    if (XPrefstore::HasKey(FeatureSaveKeys::CblReward)) {
         SetShown(ShowRewardPanel.Get(), false);
         return;
     }
@@ -89,7 +90,7 @@ void CBLManager::GetRewardsPanel() {
     if (tarnwick::MData* data = mData.Get()) data->Money.SetValue(data->Money.Value() + Reward);
     engine::Toast::Show("领取成功", engine::ToastPosition::Top);
     if (tarnwick::ShowTips* tips = showTips.Get()) tips->PlayCoinsEffect();
-    XPrefstore::SetInt(RewardKey, 1);
+    XPrefstore::SetInt(FeatureSaveKeys::CblReward, 1);
     SetShown(ShowRewardPanel.Get(), false);
 }
 

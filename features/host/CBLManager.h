@@ -15,7 +15,6 @@ namespace features {
 
 class CBLManager : public engine::Behaviour {
 public:
-    static constexpr const char* RewardKey = "cblReward";
     static constexpr int Reward = 20000;
 
     engine::Ref<engine::Button> cblBnts;

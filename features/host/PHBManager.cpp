@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "features/ranking/HostUserInfo.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/psdk/PSDK.h"
@@ -26,7 +27,7 @@ void PHBManager::Start() {
 }
 
 void PHBManager::SetPHB() {
-    const std::string value = orvik::XPrefstore::HasKey(HostUserInfo::LifetimeTotalKey)
+    const std::string value = orvik::XPrefstore::HasKey(tarnwick::SaveKeys::MyAllGetMoeny)
                                   ? HostUserInfo::StoredLifetimeTotal().get_str()
                                   : std::to_string(engine::Random::Range(1500, 10000));
     orvik::PSDK* psdk = orvik::PSDK::Instance();

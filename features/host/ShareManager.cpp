@@ -5,8 +5,9 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/host/ShowRecPre.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
 
@@ -137,15 +138,17 @@ void ShareManager::AutoStartRecing() {
 
 engine::Routine ShareManager::AutoRec() {
     co_await engine::Delay(120);
-    if (!Prefstore::HasKey(FirstShareGame) && Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
-        Prefstore::HasKey(tarnwick::Common::MyChatGuide))
+    if (!Prefstore::HasKey(FeatureSaveKeys::FirstShareGame) &&
+        Prefstore::HasKey(tarnwick::SaveKeys::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::SaveKeys::MyChatGuide))
         AutoStartRecing();
 }
 
 engine::Routine ShareManager::AutoRec2() {
     co_await engine::Delay(300);
-    if (!Prefstore::HasKey(FirstShareGame) && Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
-        Prefstore::HasKey(tarnwick::Common::MyChatGuide))
+    if (!Prefstore::HasKey(FeatureSaveKeys::FirstShareGame) &&
+        Prefstore::HasKey(tarnwick::SaveKeys::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::SaveKeys::MyChatGuide))
         AutoStartRecing();
 }
 

@@ -25,7 +25,6 @@ class ShowRecPre;
 
 class ShareManager : public engine::Behaviour {
 public:
-    static constexpr const char* FirstShareGame = "FirstShareGame";
     static constexpr int MinimumSeconds = 5;
     static constexpr int LimitSeconds = 60;
     // Makes one prompt under the parent and answers its ShowRecPre.

@@ -2,6 +2,7 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPrize.h"
 #include "framework/core/data/BigInteger.h"
@@ -14,26 +15,29 @@ namespace features {
 
 void LotteryPanel::NoteUnscratched(const mpz_class& delta) {
     mpz_class owed;
-    if (!quillon::TryParseBigInteger(orvik::Prefstore::GetString(UnscratchedKey, "0"), owed) || owed < 0)
+    if (!quillon::TryParseBigInteger(orvik::Prefstore::GetString(FeatureSaveKeys::LotteryUnscratched, "0"),
+                                     owed) ||
+        owed < 0)
         owed = 0;
     owed += delta;
     if (owed > 0)
-        orvik::Prefstore::SetString(UnscratchedKey, quillon::ToDecimalString(owed));
+        orvik::Prefstore::SetString(FeatureSaveKeys::LotteryUnscratched, quillon::ToDecimalString(owed));
     else
-        orvik::Prefstore::DeleteKey(UnscratchedKey);
+        orvik::Prefstore::DeleteKey(FeatureSaveKeys::LotteryUnscratched);
 }
 
 engine::Routine LotteryPanel::RefundUnscratched() {
-    if (!orvik::Prefstore::HasKey(UnscratchedKey)) co_return;
+    if (!orvik::Prefstore::HasKey(FeatureSaveKeys::LotteryUnscratched)) co_return;
     // What the note held at start: a card bought while the balance loads is not paid back.
-    const std::string text = orvik::Prefstore::GetString(UnscratchedKey, "0");
+    const std::string text = orvik::Prefstore::GetString(FeatureSaveKeys::LotteryUnscratched, "0");
     engine::Ref<tarnwick::MData> data = co_await tarnwick::MData::ResolveAsync();
     if (!data) co_return;
     mpz_class owed;
     orvik::Prefstore::Commit commit;
     if (!quillon::TryParseBigInteger(text, owed) || owed <= 0) {
-        LogError(std::string("存档\"") + UnscratchedKey + "\"不是金额: \"" + text + "\"，不退款");
-        orvik::Prefstore::DeleteKey(UnscratchedKey);
+        LogError(std::string("存档\"") + FeatureSaveKeys::LotteryUnscratched + "\"不是金额: \"" + text +
+                 "\"，不退款");
+        orvik::Prefstore::DeleteKey(FeatureSaveKeys::LotteryUnscratched);
         co_return;
     }
     NoteUnscratched(-owed);

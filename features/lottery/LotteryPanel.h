@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "framework/core/bases/MBWithLog.h"
 #include "game/app/managers/MData.h"
 #include "game/app/pool/ObjectTemplate.h"
@@ -61,10 +62,9 @@ public:
     void NextComboLottery_3(int nums) { NextComboLottery(3, nums); }
     void NextComboLottery_4(int nums) { NextComboLottery(4, nums); }
 
-    // The prices of bought cards not yet scratched to their end, as a decimal text. A card's price
-    // and this note reach the disk in one commit, and so do its prize and the note's removal; a
+    // The prices of bought cards not yet scratched to their end (FeatureSaveKeys::LotteryUnscratched). A
+    // card's price and this note reach the disk in one commit, and so do its prize and the note's removal; a
     // note found at start belongs to a card a kill took away, and its price is paid back.
-    static constexpr const char* UnscratchedKey = "LotteryUnscratched";
     // Adds `delta` (negative to settle a card) to the note; the key goes when nothing is left.
     static void NoteUnscratched(const mpz_class& delta);
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/ranking/RankingRecords.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
 
@@ -21,29 +23,29 @@ std::string EntryText(const orvik::PDict& answer, const char* key) {
 }  // namespace
 
 void HostUserInfo::RequestOnce() {
-    if (Prefstore::HasKey(FirstLoginGame)) return;
-    Prefstore::SetString(NameKey, FallbackName);
-    Prefstore::SetString(AvatarKey, "");
-    Prefstore::SetInt(FirstLoginGame, 1);
+    if (Prefstore::HasKey(FeatureSaveKeys::FirstLoginGame)) return;
+    Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Name, FallbackName);
+    Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Avatar, "");
+    Prefstore::SetInt(FeatureSaveKeys::FirstLoginGame, 1);
     orvik::PSDK* psdk = orvik::PSDK::Instance();
     if (!psdk) return;
     psdk->GetUserInfo(orvik::PDict::object(), [](bool ok, const orvik::PDict& answer) {
         if (!ok) {
-            Prefstore::SetString(NameKey, FallbackName);
-            Prefstore::SetString(AvatarKey, "");
+            Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Name, FallbackName);
+            Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Avatar, "");
             return;
         }
         const std::string name = EntryText(answer, orvik::PSDK::KEY_USERINFO_Name);
         const std::string avatar = EntryText(answer, orvik::PSDK::KEY_USERINFO_Avatar);
-        Prefstore::SetString(NameKey, name);
+        Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Name, name);
         engine::Log::Info("====授权成功 名字:" + name);
-        Prefstore::SetString(AvatarKey, avatar);
+        Prefstore::SetString(FeatureSaveKeys::GameUserInfo_Avatar, avatar);
         engine::Log::Info("====授权成功 头像:" + avatar);
     });
 }
 
 mpz_class HostUserInfo::StoredLifetimeTotal() {
-    const std::string text = Prefstore::GetString(LifetimeTotalKey, "0");
+    const std::string text = Prefstore::GetString(tarnwick::SaveKeys::MyAllGetMoeny, "0");
     try {
         return ParseBigInteger(text);
     } catch (const std::exception&) {
@@ -53,7 +55,7 @@ mpz_class HostUserInfo::StoredLifetimeTotal() {
 }
 
 void HostUserInfo::StoreLifetimeTotal(const mpz_class& total) {
-    Prefstore::SetString(LifetimeTotalKey, total.get_str());
+    Prefstore::SetString(tarnwick::SaveKeys::MyAllGetMoeny, total.get_str());
 }
 
 }  // namespace features

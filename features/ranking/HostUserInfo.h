@@ -6,11 +6,7 @@
 namespace features {
 
 struct HostUserInfo {
-    static constexpr const char* FirstLoginGame = "FirstLoginGame";
-    static constexpr const char* NameKey = "GameUserInfo_Name";
-    static constexpr const char* AvatarKey = "GameUserInfo_Avatar";
     static constexpr const char* FallbackName = "神秘大咖";
-    static constexpr const char* LifetimeTotalKey = "MyAllGetMoeny";
 
     // Asks the host once. The fallback name is stored before the question, so a game killed
     // before the answer still uploads a name; a true answer then replaces it.

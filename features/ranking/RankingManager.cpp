@@ -6,9 +6,11 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/ranking/AreaSingleRank.h"
 #include "features/ranking/HostUserInfo.h"
 #include "features/ranking/SingleRank.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/world/components/CArea.h"
@@ -119,8 +121,8 @@ engine::Routine RankingManager::DelayGetRankingList() {
 engine::Routine RankingManager::UpdateData() {
     for (;;) {
         co_await engine::Delay(180);
-        if (!Prefstore::HasKey(HostUserInfo::FirstLoginGame)) continue;
-        value = Prefstore::GetString(HostUserInfo::LifetimeTotalKey, "0");
+        if (!Prefstore::HasKey(features::FeatureSaveKeys::FirstLoginGame)) continue;
+        value = Prefstore::GetString(tarnwick::SaveKeys::MyAllGetMoeny, "0");
         if (HostUserInfo::StoredLifetimeTotal() > kUploadThreshold) {
             UploadRankingList_All();
             UploadRankingList_Area();
@@ -141,8 +143,8 @@ void RankingManager::Upload(const char* rankid) {
     body["rankid"] = rankid;
     orvik::XTools* tools = orvik::XTools::Instance();
     body["userid"] = tools ? tools->GetUserID() : std::string();
-    body["name"] = Prefstore::GetString(HostUserInfo::NameKey, "");
-    body["avatar"] = Prefstore::GetString(HostUserInfo::AvatarKey, "");
+    body["name"] = Prefstore::GetString(features::FeatureSaveKeys::GameUserInfo_Name, "");
+    body["avatar"] = Prefstore::GetString(features::FeatureSaveKeys::GameUserInfo_Avatar, "");
     // The service takes the total as text: it outgrows every JSON number type.
     body["value"] = HostUserInfo::StoredLifetimeTotal().get_str();
     Post("/rank/setrank", body, [](bool ok, const std::string& text) {
@@ -228,7 +230,7 @@ void RankingManager::GetRankingList_Area() {
 }
 
 void RankingManager::GetUserRank() {
-    value = Prefstore::GetString(HostUserInfo::LifetimeTotalKey, "0");
+    value = Prefstore::GetString(tarnwick::SaveKeys::MyAllGetMoeny, "0");
     const mpz_class total = HostUserInfo::StoredLifetimeTotal();
     const tarnwick::MData* data = mData.Get();
     engine::Log::Info("获取到的财富值 值为" + total.get_str() + "======value值=" + value +

@@ -1,7 +1,7 @@
 #include "features/secretaries/AvatarSelectionItems.h"
 
+#include "features/common/FeatureSaveKeys.h"
 #include "features/secretaries/SlideCanCoverScrollView.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -14,7 +14,7 @@ void AvatarSelectionItems::SetMyAvatar(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 void AvatarSelectionItems::JudgeIsBuy() {
-    isBuy = orvik::Prefstore::HasKey(tarnwick::Common::MyIsBuySecretary_ + ItemCoding);
+    isBuy = orvik::Prefstore::HasKey(FeatureSaveKeys::MyIsBuySecretary_ + ItemCoding);
     JudgeShow();
 }
 

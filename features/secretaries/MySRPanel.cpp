@@ -11,9 +11,9 @@
 #include "engine/math/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/secretaries/SecretaryOfflineBonus.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
@@ -22,7 +22,6 @@
 namespace features {
 
 using orvik::Prefstore;
-using tarnwick::Common;
 using tarnwick::MyNumericConversion;
 
 namespace {
@@ -280,7 +279,8 @@ void MySRPanel::SureChoseSecretary() {
     const int value = SecretaryValueOf(typeName).value_or(0);
     mySecretary = static_cast<MySecretary>(value);
     Log("====当前枚举======" + typeName);
-    if (Prefstore::HasKey(std::string(Common::MyIsBuySecretary_) + "Secretary_" + std::to_string(value))) {
+    if (Prefstore::HasKey(std::string(FeatureSaveKeys::MyIsBuySecretary_) + "Secretary_" +
+                          std::to_string(value))) {
         engine::Toast::Show("你已经拥有此类型,请更换!", engine::ToastPosition::Top);
         return;
     }
@@ -316,7 +316,7 @@ void MySRPanel::SetSecretaryPrice() {
 bool MySRPanel::CompleteRecruitment(int n) {
     SecretaryCharacter* secretary = AllCharacter[n].Get();
     if (!secretary) return false;
-    const std::string ownedKey = Common::MyIsBuySecretary_ + secretary->ItemCoding;
+    const std::string ownedKey = FeatureSaveKeys::MyIsBuySecretary_ + secretary->ItemCoding;
     if (Prefstore::HasKey(ownedKey)) {
         Log("Secretary " + secretary->ItemCoding + " is owned already; it stays as it is");
         return false;
@@ -339,7 +339,7 @@ void MySRPanel::CostMoneyRecruit() {
     SecretaryCharacter* secretary = AllCharacter[n].Get();
     tarnwick::MData* data = Data();
     if (!secretary || !data) return;
-    if (Prefstore::HasKey(Common::MyIsBuySecretary_ + secretary->ItemCoding)) {
+    if (Prefstore::HasKey(FeatureSaveKeys::MyIsBuySecretary_ + secretary->ItemCoding)) {
         OpenOrCloseShowSpanel(false);  // granted meanwhile: nothing more to pay for
         return;
     }
@@ -395,7 +395,7 @@ void MySRPanel::GrantFree(int n, const char* caller) {
         return;
     }
     SecretaryCharacter& secretary = *AllCharacter[n];
-    if (Prefstore::HasKey(Common::MyIsBuySecretary_ + secretary.ItemCoding)) {
+    if (Prefstore::HasKey(FeatureSaveKeys::MyIsBuySecretary_ + secretary.ItemCoding)) {
         Log(std::string(caller) + ": secretary " + secretary.ItemCoding +
             " is owned already; it stays as it is");
         return;
@@ -418,7 +418,8 @@ void MySRPanel::ShareGetMS(int n) {
 
 void MySRPanel::TurntableGetMS(int n) {
     auto owned = [this](int i) {
-        return !AllCharacter[i] || Prefstore::HasKey(Common::MyIsBuySecretary_ + AllCharacter[i]->ItemCoding);
+        return !AllCharacter[i] ||
+               Prefstore::HasKey(FeatureSaveKeys::MyIsBuySecretary_ + AllCharacter[i]->ItemCoding);
     };
     if (n < 0 || n >= SecretaryCount || owned(n)) {
         std::vector<int> free;
@@ -443,7 +444,7 @@ void MySRPanel::showIntimateInteraction() {
         return;
     }
     const int today = DayOfYear ? DayOfYear() : LocalDayOfYear();
-    if (Prefstore::GetInt(Common::MySecretaryQMHD + secretary->ItemCoding, -1) == today) {
+    if (Prefstore::GetInt(FeatureSaveKeys::MySecretaryQMHD + secretary->ItemCoding, -1) == today) {
         engine::Toast::Show("一天只能互动一次", engine::ToastPosition::Top);
         return;
     }
@@ -459,7 +460,7 @@ engine::Routine MySRPanel::ShowMSTips() {
 }
 
 void MySRPanel::StartInteraction(SecretaryCharacter& secretary, int today) {
-    Prefstore::SetInt(Common::MySecretaryQMHD + secretary.ItemCoding, today);
+    Prefstore::SetInt(FeatureSaveKeys::MySecretaryQMHD + secretary.ItemCoding, today);
     if (_bubble) _bubble->Kill();
     _bubble.reset();
     if (dialogBox) dialogBox->GetTransform().SetLocalScale({0, 0, 0});

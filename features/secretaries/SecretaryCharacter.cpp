@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
+#include "features/common/FeatureSaveKeys.h"
 #include "features/secretaries/SecretaryFigures.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/income/AddMoneyController.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
 
 using orvik::Prefstore;
-using tarnwick::Common;
 
 void SecretaryCharacter::SetItemCost(const mpz_class& value) {
     itemCost = value;
-    Prefstore::SetString(Common::MySecretaryPrice + ItemCoding, itemCost.get_str());
+    Prefstore::SetString(FeatureSaveKeys::MySecretaryPrice + ItemCoding, itemCost.get_str());
 }
 
 void SecretaryCharacter::SetMyItemLevel(int value) {
     myItemLevel = value;
-    Prefstore::SetInt(Common::MySecretaryLevel_ + ItemCoding, myItemLevel);
+    Prefstore::SetInt(FeatureSaveKeys::MySecretaryLevel_ + ItemCoding, myItemLevel);
 }
 
 void SecretaryCharacter::Init() {
@@ -29,16 +28,16 @@ void SecretaryCharacter::Init() {
 }
 
 void SecretaryCharacter::JudgeIsBuy() {
-    if (Prefstore::HasKey(Common::MyIsBuySecretary_ + ItemCoding)) {
+    if (Prefstore::HasKey(FeatureSaveKeys::MyIsBuySecretary_ + ItemCoding)) {
         IsBuy = true;
-        int level = Prefstore::GetInt(Common::MySecretaryLevel_ + ItemCoding, 0);
+        int level = Prefstore::GetInt(FeatureSaveKeys::MySecretaryLevel_ + ItemCoding, 0);
         if (level < 0 || level > MaxTrustedLevel) {
             LogError("Secretary " + ItemCoding + " has the stored level " + std::to_string(level) +
                      "; it is read as " + std::to_string(std::clamp(level, 1, MaxTrustedLevel)));
             level = std::clamp(level, 1, MaxTrustedLevel);
         }
         SetMyItemLevel(level);
-        const std::string stored = Prefstore::GetString(Common::MySecretaryPrice + ItemCoding, "");
+        const std::string stored = Prefstore::GetString(FeatureSaveKeys::MySecretaryPrice + ItemCoding, "");
         mpz_class price;
         const bool digits = !stored.empty() && stored.find_first_not_of("0123456789") == std::string::npos;
         if (digits && price.set_str(stored, 10) == 0) {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
@@ -16,7 +16,6 @@
 namespace features {
 
 using orvik::Prefstore;
-using tarnwick::Common;
 
 namespace {
 void Toast(const std::string& text) {
@@ -41,7 +40,7 @@ void HTSYManager::PlayClick() {
 
 void HTSYManager::SetIntimacy(int value) {
     intimacy = value;
-    Prefstore::SetInt(Common::HTSYintimacy, intimacy);
+    Prefstore::SetInt(FeatureSaveKeys::HTSYintimacy, intimacy);
     if (IntimacyText) IntimacyText->SetText(std::to_string(intimacy));
 }
 
@@ -53,13 +52,13 @@ void HTSYManager::RaiseIntimacy(int by) {
 
 void HTSYManager::SetGift_2_AdsNums(int value) {
     gift_2_AdsNums = value;
-    Prefstore::SetInt(Common::HTSYGift2Ads, gift_2_AdsNums);
+    Prefstore::SetInt(FeatureSaveKeys::HTSYGift2Ads, gift_2_AdsNums);
     if (Gift_2_Ads_T) Gift_2_Ads_T->SetText("(" + std::to_string(gift_2_AdsNums) + "/2)");
 }
 
 void HTSYManager::SetGift_3_AdsNums(int value) {
     gift_3_AdsNums = value;
-    Prefstore::SetInt(Common::HTSYGift3Ads, gift_3_AdsNums);
+    Prefstore::SetInt(FeatureSaveKeys::HTSYGift3Ads, gift_3_AdsNums);
     if (Gift_3_Ads_T) Gift_3_Ads_T->SetText("(" + std::to_string(gift_3_AdsNums) + "/3)");
 }
 
@@ -79,14 +78,14 @@ void HTSYManager::Start() {
         PlayClick();
         OpenOrHideMyPanel(false);
     });
-    int stored = Prefstore::GetInt(Common::HTSYintimacy, 0);
+    int stored = Prefstore::GetInt(FeatureSaveKeys::HTSYintimacy, 0);
     if (stored < 0) {
         LogError("The stored anger meter is " + std::to_string(stored) + "; it is read as 0");
         stored = 0;
     }
     SetIntimacy(stored);
-    SetGift_2_AdsNums(StoredCounter(Common::HTSYGift2Ads, 1));
-    SetGift_3_AdsNums(StoredCounter(Common::HTSYGift3Ads, 2));
+    SetGift_2_AdsNums(StoredCounter(FeatureSaveKeys::HTSYGift2Ads, 1));
+    SetGift_3_AdsNums(StoredCounter(FeatureSaveKeys::HTSYGift3Ads, 2));
     on(Gift_1_Btn, [this] { sendGift1(); });
     on(Gift_2_Btn, [this] { sendGift2(); });
     on(Gift_3_Btn, [this] { sendGift3(); });
@@ -103,9 +102,9 @@ void HTSYManager::OpenHTSY() {
         Toast("解锁30个省份后可进入");
         return;
     }
-    if (!Prefstore::HasKey(Common::OpenHTSY)) {
+    if (!Prefstore::HasKey(FeatureSaveKeys::OpenHTSY)) {
         StartRoutine(ShowDialogpanel());
-        Prefstore::SetInt(Common::OpenHTSY, 1);
+        Prefstore::SetInt(FeatureSaveKeys::OpenHTSY, 1);
     }
     OpenOrHideMyPanel(true);
 }

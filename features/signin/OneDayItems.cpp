@@ -1,6 +1,6 @@
 #include "features/signin/OneDayItems.h"
 
-#include "features/signin/SignInKeys.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -27,7 +27,7 @@ void OneDayItems::SetMyName(const std::string& name) {
 }
 
 void OneDayItems::JudgeIsReceive() {
-    isReceive = orvik::Prefstore::HasKey(SignInKeys::RewardKey(days));
+    isReceive = orvik::Prefstore::HasKey(FeatureSaveKeys::SignInReward(days));
     SetMyState();
 }
 

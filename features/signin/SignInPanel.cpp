@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toast.h"
-#include "features/signin/SignInKeys.h"
+#include "features/common/FeatureSaveKeys.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/bars/ShowTips.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/sound/SoundManager.h"
@@ -36,7 +36,7 @@ void SignInPanel::SetShown(const engine::Ref<engine::SceneObject>& object, bool 
 
 void SignInPanel::SetCheck_ins(int value) {
     check_ins = value;
-    Prefstore::SetInt(SignInKeys::CheckNums, value);
+    Prefstore::SetInt(FeatureSaveKeys::SignInCheckNums, value);
 }
 
 int SignInPanel::TodayWeekday() const {
@@ -44,8 +44,8 @@ int SignInPanel::TodayWeekday() const {
 }
 
 std::int64_t SignInPanel::LastClaimTime() const {
-    if (Prefstore::HasKey(SignInKeys::CheckTimes64)) {
-        const std::string text = Prefstore::GetString(SignInKeys::CheckTimes64, "");
+    if (Prefstore::HasKey(FeatureSaveKeys::SignInCheckTimes64)) {
+        const std::string text = Prefstore::GetString(FeatureSaveKeys::SignInCheckTimes64, "");
         try {
             std::size_t used = 0;
             const long long value = std::stoll(text, &used);
@@ -55,7 +55,7 @@ std::int64_t SignInPanel::LastClaimTime() const {
         engine::Log::Warning("签到时间无法读取: \"" + text + "\"，改用旧的记录");
     }
     // The old form, a 32-bit number: a negative one is a time past 2038 that wrapped.
-    const std::int32_t old = Prefstore::GetInt(SignInKeys::CheckTimes, 0);
+    const std::int32_t old = Prefstore::GetInt(FeatureSaveKeys::SignInCheckTimes, 0);
     return old >= 0 ? std::int64_t(old) : std::int64_t(std::uint32_t(old));
 }
 
@@ -83,8 +83,8 @@ void SignInPanel::Start() {
 
 engine::Routine SignInPanel::ShowMyPanel() {
     co_await engine::Delay(1);
-    if (Prefstore::HasKey(tarnwick::Common::MyTouchAddCarGuide) &&
-        Prefstore::HasKey(tarnwick::Common::MyChatGuide) && TodayRevive)
+    if (Prefstore::HasKey(tarnwick::SaveKeys::MyTouchAddCarGuide) &&
+        Prefstore::HasKey(tarnwick::SaveKeys::MyChatGuide) && TodayRevive)
         OpenOrHideMyPanel(true);
 }
 
@@ -99,13 +99,13 @@ void SignInPanel::OpenOrHideMyPanel(bool Show) {
 
 void SignInPanel::JudgeTodayRevive() {
     // A damaged save may hold any number; the count is a day index, so it is kept to 0..7.
-    int stored = Prefstore::GetInt(SignInKeys::CheckNums, 0);
+    int stored = Prefstore::GetInt(FeatureSaveKeys::SignInCheckNums, 0);
     if (stored < 0 || stored > Days) {
         engine::Log::Warning("签到次数超出范围: " + std::to_string(stored));
         stored = stored < 0 ? 0 : Days;
     }
     SetCheck_ins(stored);
-    Today = Prefstore::GetInt(SignInKeys::DayNums, 0);
+    Today = Prefstore::GetInt(FeatureSaveKeys::SignInDayNums, 0);
     const int weekday = TodayWeekday();
     bool allClaimed = false;
     if (Today == weekday) {
@@ -248,11 +248,11 @@ void SignInPanel::DoubleGetReward() {
 
 void SignInPanel::FinishClaim() {
     SetCheck_ins(check_ins + 1);
-    Prefstore::SetInt(SignInKeys::RewardKey(check_ins), 1);
-    Prefstore::SetInt(SignInKeys::DayNums, TodayWeekday());
+    Prefstore::SetInt(FeatureSaveKeys::SignInReward(check_ins), 1);
+    Prefstore::SetInt(FeatureSaveKeys::SignInDayNums, TodayWeekday());
     const std::int64_t now = serverTime();
-    Prefstore::SetString(SignInKeys::CheckTimes64, std::to_string(now));
-    if (FitsInt32(now)) Prefstore::SetInt(SignInKeys::CheckTimes, static_cast<std::int32_t>(now));
+    Prefstore::SetString(FeatureSaveKeys::SignInCheckTimes64, std::to_string(now));
+    if (FitsInt32(now)) Prefstore::SetInt(FeatureSaveKeys::SignInCheckTimes, static_cast<std::int32_t>(now));
     JudgeTodayRevive();
     if (check_ins >= 1 && check_ins <= static_cast<int>(MyOneDayItems.size()))
         if (OneDayItems* cell = MyOneDayItems[std::size_t(check_ins - 1)].Get()) cell->JudgeIsReceive();

@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Toast.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/wheel/ProbabilityControl.h"
 #include "features/wheel/TurntableRewards.h"
 #include "game/app/managers/MData.h"
@@ -26,11 +27,6 @@ namespace features {
 using orvik::Prefstore;
 
 namespace {
-constexpr const char* kCountKey = "TurntableCount";
-constexpr const char* kTimeKey = "TurntableTime";
-constexpr const char* kLuckyKey = "TurntableLuckyCount";
-// The lucky count whose reward, paid a second after the spin that reached it, is not yet paid.
-constexpr const char* kLuckyOwedKey = "TurntableLuckyOwed";
 
 // The lucky counts whose reward is kept in the save: money and a secretary. The boosts of the
 // other counts are never stored, as every boost ends with the app.
@@ -54,7 +50,7 @@ int TurntablePanel::TimeStampToDayOfYear(std::int64_t timeStamp) const {
 void TurntablePanel::SetTurntableCount(int value, bool store) {
     turntableCount = value;
     if (engine::Label* label = ShowFreeCount.Get()) label->SetText(" 免费 " + std::to_string(value) + "/2");
-    if (store) Prefstore::SetInt(kCountKey, value);
+    if (store) Prefstore::SetInt(FeatureSaveKeys::TurntableCount, value);
 }
 
 void TurntablePanel::StoreSpentSpins(int spins) {
@@ -62,14 +58,14 @@ void TurntablePanel::StoreSpentSpins(int spins) {
     if (spins <= 0) return;
     _spinsUnstored -= spins;
     // The spins still turning stay unspent on disk until their own end.
-    Prefstore::SetInt(kCountKey, turntableCount + _spinsUnstored);
+    Prefstore::SetInt(FeatureSaveKeys::TurntableCount, turntableCount + _spinsUnstored);
 }
 
 void TurntablePanel::SetLuckyCount(int value) {
     luckyCount = value;
     if (engine::Image* meter = showLuckyPg.Get()) meter->SetFillAmount(static_cast<float>(value) * 0.05f);
     if (engine::Label* label = ShowluckyCount.Get()) label->SetText(std::to_string(value));
-    Prefstore::SetInt(kLuckyKey, value);
+    Prefstore::SetInt(FeatureSaveKeys::TurntableLuckyCount, value);
     LuckyCountShow(value);
 }
 
@@ -89,11 +85,11 @@ int TurntablePanel::StoredCountInRange(const char* key, int most) {
 }
 
 void TurntablePanel::StoredOrFreshDay() {
-    if (Prefstore::GetInt(kTimeKey, 0) == day) {
+    if (Prefstore::GetInt(FeatureSaveKeys::TurntableTime, 0) == day) {
         // A damaged save may hold any count: the free spins stay within the day's two, the lucky
         // count is never negative and stays far enough below the 32-bit limit to be counted on.
-        SetTurntableCount(StoredCountInRange(kCountKey, FreeSpinsPerDay));
-        SetLuckyCount(StoredCountInRange(kLuckyKey, LuckyCountCeiling));
+        SetTurntableCount(StoredCountInRange(FeatureSaveKeys::TurntableCount, FreeSpinsPerDay));
+        SetLuckyCount(StoredCountInRange(FeatureSaveKeys::TurntableLuckyCount, LuckyCountCeiling));
     } else {
         SetTurntableCount(FreeSpinsPerDay);
         SetLuckyCount(0);
@@ -109,7 +105,7 @@ void TurntablePanel::Start() {
     if (engine::Button* b = fiveRotateBtn.Get())
         b->OnClick().AddListener([this] { FiverotateTurntable(); }, this);
     if (engine::Button* b = SkipBtn.Get()) b->OnClick().AddListener([this] { skipTurntable(); }, this);
-    if (Prefstore::HasKey(kLuckyOwedKey)) StartRoutine(PayOwedLuckyReward());
+    if (Prefstore::HasKey(FeatureSaveKeys::TurntableLuckyOwed)) StartRoutine(PayOwedLuckyReward());
 }
 
 std::string TurntablePanel::SlotText(int slot) const {
@@ -167,7 +163,7 @@ void TurntablePanel::InitTurnble() {
     SetShown(rotateBtn, true);
     SetShown(fiveRotateBtn, true);
     SetShown(SkipBtn, false);
-    if (Prefstore::GetInt(kTimeKey, 0) != TimeStampToDayOfYear(serverTime())) {
+    if (Prefstore::GetInt(FeatureSaveKeys::TurntableTime, 0) != TimeStampToDayOfYear(serverTime())) {
         SetTurntableCount(FreeSpinsPerDay);
         SetLuckyCount(0);
     }
@@ -257,8 +253,8 @@ engine::Routine TurntablePanel::EndTurntable() {
     SetWheelAngle(static_cast<float>(RewardNums) * DegreesPerSlot);
     if (!fiveRotate) ShowIdleButtons();
     SetLuckyCount(luckyCount + 1);
-    if (LuckyRewardIsKept(luckyCount)) Prefstore::SetInt(kLuckyOwedKey, luckyCount);
-    Prefstore::SetInt(kTimeKey, TimeStampToDayOfYear(serverTime()));
+    if (LuckyRewardIsKept(luckyCount)) Prefstore::SetInt(FeatureSaveKeys::TurntableLuckyOwed, luckyCount);
+    Prefstore::SetInt(FeatureSaveKeys::TurntableTime, TimeStampToDayOfYear(serverTime()));
     ShowRewards();
     // Judged on the count this spin reached: a spin ending within the second of another must
     // not read the other's count and pay its milestone a second time.
@@ -339,9 +335,10 @@ engine::Routine TurntablePanel::ShowLuckyReward(int reachedCount) {
 engine::Routine TurntablePanel::PayOwedLuckyReward() {
     // The secretaries and the gift amount are linked in by the scene after this panel is built.
     co_await engine::NextFrame();
-    const int owed = Prefstore::GetInt(kLuckyOwedKey, 0);
+    const int owed = Prefstore::GetInt(FeatureSaveKeys::TurntableLuckyOwed, 0);
     if (!LuckyRewardIsKept(owed)) {
-        if (Prefstore::HasKey(kLuckyOwedKey)) Prefstore::DeleteKey(kLuckyOwedKey);
+        if (Prefstore::HasKey(FeatureSaveKeys::TurntableLuckyOwed))
+            Prefstore::DeleteKey(FeatureSaveKeys::TurntableLuckyOwed);
         co_return;
     }
     engine::Log::Info("上次转盘的幸运值奖励没有发放，现在补发: " + std::to_string(owed));
@@ -351,7 +348,8 @@ engine::Routine TurntablePanel::PayOwedLuckyReward() {
 void TurntablePanel::GiveLuckyReward(int reachedCount) {
     // The reward and the end of its note reach the disk together.
     Prefstore::Commit commit;
-    if (Prefstore::GetInt(kLuckyOwedKey, 0) == reachedCount) Prefstore::DeleteKey(kLuckyOwedKey);
+    if (Prefstore::GetInt(FeatureSaveKeys::TurntableLuckyOwed, 0) == reachedCount)
+        Prefstore::DeleteKey(FeatureSaveKeys::TurntableLuckyOwed);
     tarnwick::ClickAddMoneyController* tap = clickAddMoneyController.Get();
     switch (reachedCount) {
         case 3:

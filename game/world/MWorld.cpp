@@ -1,4 +1,4 @@
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,7 +7,6 @@
 #include "framework/core/routines/CorCol.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/income/MyCarController.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CContinent.h"
 #include "game/world/components/CMergeable.h"
@@ -127,8 +126,7 @@ void MWorld::UpDateArea() {
 }
 
 void MWorld::BoostSpeed() {
-    MyCarController* cars = MyCarController::Instance();
-    ESCarBehaviour* fleet = cars ? cars->MyCarBehaviour.Get() : nullptr;
+    ESCarBehaviour* fleet = BoostedFleet ? BoostedFleet() : nullptr;
     std::shared_ptr<quillon::TempNums> speed = fleet ? fleet->mySpeednums : nullptr;
     const float t0 = speed ? speed->nums : 0;
     _timeDisposable.Clear();
@@ -138,8 +136,8 @@ void MWorld::BoostSpeed() {
     engine::Ref<MWorld> self = this;
     const engine::AnimationCurve curve = _tapBoostCurve;
     quillon::CorCol::Curve shape = [curve](float t) { return curve.Evaluate(t); };
-    quillon::CorCol::ValueUpdate onStep = [](float) {
-        if (MyCarController* c = MyCarController::Instance()) c->AddSpeed();
+    quillon::CorCol::ValueUpdate onStep = [self](float) {
+        if (MWorld* world = self.Get(); world && world->SpeedStep) world->SpeedStep();
     };
     quillon::CorCol::Action onEnd = [self, speed, t0] {
         if (MWorld* world = self.Get()) world->SpeedIncreased = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/Triggerable.h"
 #include "game/app/schemes/SceneLook.h"
+#include "game/economy/bars/MapPress.h"
 #include "game/world/camera/MCamera.h"
 #include "game/world/camera/WheelCatcher.h"
 #include "game/world/components/CContinent.h"
@@ -59,6 +60,7 @@ void BuildMapCamera(const tarnwick::MapAsset& map, tarnwick::CContinent* contine
     engine::SceneObject* object = engine::SceneObject::Create("MCamera");
     object->SetActive(false);
     auto* manager = object->AddComponent<tarnwick::MCamera>();
+    tarnwick::ConnectMapPress(*manager);
     manager->_mainCamera = camera;
     manager->_inputCatcher = triggers;
     manager->_wheelCatcher = wheel;

@@ -5,11 +5,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/app/configs/CoreConfig.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/schemes/SceneLook.h"
 #include "game/economy/firstrun/ProvinceTable.h"
+#include "game/economy/income/FleetIncome.h"
 #include "game/economy/income/MyCarController.h"
+#include "game/economy/moneytext/ConnectMoneyText.h"
 #include "game/world/FleetTemplates.h"
-#include "game/world/MWorld.h"
 #include "game/world/WorldCurves.h"
 #include "game/world/camera/HomeProvince.h"
 #include "game/world/components/CContinent.h"
@@ -61,6 +63,7 @@ void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look
     auto* world = worldObject->AddComponent<tarnwick::MWorld>();
     world->CurrentContinent = continent;
     world->_tapBoostCurve = curves.tapBoost;
+    tarnwick::ConnectSpeedBoostToIncome(*world);
     worldObject->SetActive(true);
 
     engine::SceneObject* systems = engine::SceneObject::Create("World Systems");
@@ -76,7 +79,9 @@ void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look
     auto* merge = systems->AddComponent<tarnwick::ESCarMerge>();
     merge->_movementAndRotationCurve = curves.mergeMovement;
     merge->_scaleCurve = curves.mergeScale;
-    systems->AddComponent<tarnwick::ESIncomeTextBehaviour>()->_scaleCurve = curves.incomeTextScale;
+    auto* incomeLabels = systems->AddComponent<tarnwick::ESIncomeTextBehaviour>();
+    incomeLabels->_scaleCurve = curves.incomeTextScale;
+    tarnwick::ConnectMoneyText(*incomeLabels);
     systems->SetActive(true);
 
     engine::SceneObject* fleetObject = engine::SceneObject::Create("Cars");
@@ -87,6 +92,7 @@ void BuildWorld(const std::filesystem::path& assetDir, tarnwick::SceneLook* look
     fleet->_gradeSprites = LoadCarSprites(assetDir, *core);
     fleet->_dotsFadeCurve = curves.dotsFade;
     fleet->mySpeednums->nums = 1;
+    tarnwick::ConnectFleetToIncome(*fleet);
     engine::SceneObject* controllerObject = engine::SceneObject::Create("MyCarController");
     controllerObject->SetActive(false);
     auto* controller = controllerObject->AddComponent<tarnwick::MyCarController>();

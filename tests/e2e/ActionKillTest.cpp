@@ -26,6 +26,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHitTest.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/lottery/LotteryPanel.h"
 #include "features/signin/SignInPanel.h"
 #include "features/wheel/TurntablePanel.h"
@@ -391,14 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
                    MoneySpent,
                    Under("MyTask_")},
         // Bought and not yet scratched: the price is owed back until the card ends.
-        ActionCase{
-            "card",
-            {Named("LotteryEntry"),
-             Member<features::LotteryPanel>(&features::LotteryPanel::BuyLotteryBtns_1)},
-            1,
-            true,
-            MoneySpent,
-            [](const Save&, const Save& a) { return a.count(features::LotteryPanel::UnscratchedKey) == 1; }},
+        ActionCase{"card",
+                   {Named("LotteryEntry"),
+                    Member<features::LotteryPanel>(&features::LotteryPanel::BuyLotteryBtns_1)},
+                   1,
+                   true,
+                   MoneySpent,
+                   [](const Save&, const Save& a) {
+                       return a.count(features::FeatureSaveKeys::LotteryUnscratched) == 1;
+                   }},
         ActionCase{"claim",
                    {Member<features::SignInPanel>(&features::SignInPanel::GetRewardBtns)},
                    1,

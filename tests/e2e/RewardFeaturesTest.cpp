@@ -28,8 +28,8 @@
 #include "features/ranking/SingleRank.h"
 #include "features/signin/SignInPanel.h"
 #include "features/wheel/TurntablePanel.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/firstrun/ProvinceTable.h"
 #include "scenes/Scenes.h"
 #include "tools/loopback/LoopbackService.h"
@@ -55,9 +55,9 @@ protected:
         store->SetString("CarIncome", "0");
         store->SetString("MyInfo_PsClickAddMoeny", "0");
         store->SetString("MyInfo_ClickAddMoeny", "0");
-        store->SetInt(tarnwick::Common::MyChatGuide, 1);
-        store->SetInt(tarnwick::Common::MyTouchAddCarGuide, 1);
-        store->SetInt(tarnwick::Common::MyAreaCode, tarnwick::ProvinceTable::DefaultProvince);
+        store->SetInt(tarnwick::SaveKeys::MyChatGuide, 1);
+        store->SetInt(tarnwick::SaveKeys::MyTouchAddCarGuide, 1);
+        store->SetInt(tarnwick::SaveKeys::MyAreaCode, tarnwick::ProvinceTable::DefaultProvince);
         store->Save();
     }
 

@@ -75,6 +75,42 @@ int RoomRank(const std::string& target, bool isIncludedHeader) {
     return -1;
 }
 
+// The game's rooms, lowest first, and inside economy its sub-rooms, lowest first: the money
+// layer's constants, the money text, the save's checks, sound and settings, the income engine,
+// the first run and loading, the main screen's bars and banners, what the shops share, the
+// offline income and the ad gift, the shops. The dormant kit sits on top; nothing includes it.
+constexpr std::array<std::string_view, 5> GameRooms = {"app", "world", "ui", "economy", "kit"};
+constexpr std::array<std::string_view, 10> EconomyRooms = {
+    "common", "moneytext", "save", "sound", "income", "firstrun", "bars", "shopsupport", "offline", "shops"};
+
+template <std::size_t N>
+int RankIn(const std::array<std::string_view, N>& order, const std::string& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (order[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+// A game file's room ("game/world/...") and, inside economy, its sub-room; files directly under
+// game/ or game/economy/ have no place.
+struct GameRoom {
+    std::string name;  // "world", "economy/bars"
+    int rank = -1;
+    int subRank = -1;  // economy's sub-rooms only
+};
+
+GameRoom GameRoomOf(const std::string& path) {
+    const auto parts = Parts(path);
+    if (parts.size() < 3) return {path, -1, -1};
+    GameRoom room{parts[1], RankIn(GameRooms, parts[1]), -1};
+    if (parts[1] == "economy") {
+        if (parts.size() < 4) return {"economy", -1, -1};
+        room.name = "economy/" + parts[2];
+        room.subRank = RankIn(EconomyRooms, parts[2]);
+        if (room.subRank < 0) room.rank = -1;
+    }
+    return room;
+}
+
 bool IsSdlHeader(const std::string& include) {
     return include.rfind("SDL.h", 0) == 0 || include.rfind("SDL_", 0) == 0 || include.rfind("SDL2/", 0) == 0;
 }
@@ -146,6 +182,16 @@ std::vector<Violation> CheckFile(const std::string& file, const std::string& tex
         if (LayerRank(targetLayer) > LayerRank(top)) {
             refuse("runs up the layer order: " + top + " must not include " + targetLayer);
             continue;
+        }
+        if (top == "game" && targetLayer == "game") {
+            const GameRoom from = GameRoomOf(file);
+            const GameRoom to = GameRoomOf(target);
+            if (from.rank < 0)
+                refuse(from.name + " has no place in the game's room order");
+            else if (to.rank < 0)
+                refuse(to.name + " has no place in the game's room order");
+            else if (to.rank > from.rank || (to.rank == from.rank && to.subRank > from.subRank))
+                refuse("runs up the game's room order: game/" + from.name + " must not include " + target);
         }
         if (top == "engine" && targetLayer == "engine") {
             const int from = RoomRank(file, false);

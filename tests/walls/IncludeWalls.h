@@ -6,10 +6,13 @@
 // 2. Engine rooms: inside engine/, the rooms are ordered too (see RoomRank in IncludeWalls.cpp
 //    and engine/README.md): a room includes only its own or lower rooms, and every engine folder
 //    must have a place in that order.
-// 3. Private headers: a header inside a `detail/` folder belongs to the module that holds that
+// 3. Game rooms: inside game/, app < world < ui < economy < kit, and economy's sub-rooms are
+//    ordered too (see GameRooms and EconomyRooms in IncludeWalls.cpp): a room includes only its
+//    own or lower rooms, and every game folder must have a place in that order.
+// 4. Private headers: a header inside a `detail/` folder belongs to the module that holds that
 //    folder (engine/render/detail/X.h belongs to engine/render) and is included only from inside
 //    that module, or from its mirror under tests/ (tests/engine/render/...).
-// 4. SDL: the SDL headers (<SDL.h>, <SDL_*.h>, <SDL2/...>) are included only by the shell and the
+// 5. SDL: the SDL headers (<SDL.h>, <SDL_*.h>, <SDL2/...>) are included only by the shell and the
 //    window (engine/app), the input backend (engine/input/SdlInputBackend.*), the audio backend
 //    (engine/audio), and the render backends (engine/render, and engine/text, which rasterises
 //    glyphs for them): their .cpp files, headers in their detail/ folders, and the shell's

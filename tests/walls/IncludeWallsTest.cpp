@@ -35,6 +35,21 @@ TEST(IncludeWallsTest, EachKindOfBreachIsRefusedAndTheAllowedIncludesPass) {
         {"engine/input/Input.cpp", "#include \"engine/app/Application.h\"", true},
         {"engine/gadgets/Gizmo.cpp", "#include \"engine/core/Log.h\"", true},  // a room with no place
         {"engine/render/Painter.cpp", "#include \"Painter.h\"", false},        // beside the file
+        // game rooms
+        {"game/world/MWorld.cpp", "#include \"game/app/managers/MData.h\"", false},
+        {"game/app/managers/MGame.cpp", "#include \"game/world/MWorld.h\"", true},
+        {"game/ui/gameplay/UIWGameplay.cpp", "#include \"game/economy/moneytext/MyNumericConversion.h\"",
+         true},
+        {"game/economy/bars/UI_DowShow.cpp", "#include \"game/world/camera/MCamera.h\"", false},
+        {"game/economy/shops/ShopsScene.cpp", "#include \"game/economy/offline/OfflinePanel.h\"", false},
+        {"game/economy/offline/OfflinePanel.cpp", "#include \"game/economy/shops/TasksPanel.h\"", true},
+        {"game/economy/income/TapValue.cpp", "#include \"game/economy/common/Common.h\"", false},
+        {"game/economy/common/Common.cpp", "#include \"game/economy/income/TapValue.h\"", true},
+        {"game/economy/bars/UI_DowShow.cpp", "#include \"UI_TopShow.h\"", false},     // beside the file
+        {"game/camera/MCamera.cpp", "#include \"game/app/managers/MData.h\"", true},  // no place
+        {"game/economy/Loose.cpp", "#include \"game/app/managers/MData.h\"", true},
+        {"game/kit/level/ESPickUpItem.cpp", "#include \"game/world/MWorld.h\"", false},
+        {"game/world/MWorld.cpp", "#include \"game/kit/KitEffects.h\"", true},
         // private headers
         {"engine/render/SceneRenderer.cpp", "#include \"engine/render/detail/Batch.h\"", false},
         {"engine/render/detail/Batch.cpp", "#include \"Batch.h\"", false},

@@ -42,6 +42,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIHitTest.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/lottery/LotteryCard.h"
 #include "features/lottery/LotteryPanel.h"
 #include "features/signin/SignInPanel.h"
@@ -149,7 +150,7 @@ const std::vector<Kind>& Kinds() {
         {"income item shop", {}, {"MyEarning_", "Earning_Level_"}},
         {"staff shop", {}, {"MyRecruitment_", "Recruitment_Level_"}},
         {"corporate asset shop", {}, {"MyTask_", "Task_Income_"}},
-        {"card", {features::LotteryPanel::UnscratchedKey}, {}},
+        {"card", {features::FeatureSaveKeys::LotteryUnscratched}, {}},
         {"spin", {"TurntableCount", "TurntableLuckyCount", "TurntableLuckyOwed"}, {}},
         // The claim's time stamps follow the wall clock, which differs from run to run.
         {"claim", {"MySignIn_CheckNums", "MySignIn_DayNums"}, {"MySignIn_Reward"}},

@@ -9,7 +9,7 @@
 #include "game/app/events/Events.h"
 #include "game/app/managers/ColorSchemeChoice.h"
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 
 namespace tarnwick {
 

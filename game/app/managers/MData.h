@@ -14,14 +14,14 @@
 
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/core/data/DataManager.h"
+#include "game/app/data/SaveKeys.h"
 
 namespace tarnwick {
 
 class MData : public quillon::DataManager<MData> {
 public:
     static constexpr int CarSlotCount = 512;
-    static constexpr const char* CarSlotKeyPrefix = "LevelOfCarNumber_";
-    static std::string CarSlotKey(int slot) { return CarSlotKeyPrefix + std::to_string(slot); }
+    static std::string CarSlotKey(int slot) { return SaveKeys::CarSlotPrefix + std::to_string(slot); }
     // Plain counters (level, playtime, games) stop well below the 32-bit limit, so adding to a
     // stored one can never overflow.
     static constexpr std::int32_t CounterCeiling = 1'000'000'000;

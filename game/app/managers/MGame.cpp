@@ -9,8 +9,8 @@
 #include "game/app/events/Events.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/operations/AppOperations.h"
-#include "game/world/MWorld.h"
 
 namespace tarnwick {
 

@@ -5,7 +5,7 @@
 #include "framework/ui/UIM.h"
 #include "game/app/core/AppParameters.h"
 #include "game/app/core/GameplayWindow.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 
 namespace tarnwick {
 

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 
+#include "game/app/data/PriceSteps.h"
+
 namespace tarnwick {
 
 class PriceCurve {
 public:
-    static constexpr std::int32_t MaxSteps = 100000;
+    static constexpr std::int32_t MaxSteps = MaxPriceSteps;
 
     // p = base; repeat count times: p = p * numerator / divisor.
     static PriceCurve Compound(std::int32_t base, long numerator, long divisor);

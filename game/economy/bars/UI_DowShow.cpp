@@ -7,8 +7,10 @@
 #include "engine/ui/Toast.h"
 #include "framework/core/data/BigInteger.h"
 #include "game/app/configs/CoreConfig.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
+#include "game/app/managers/MWorld.h"
 #include "game/economy/bars/ShowTips.h"
 #include "game/economy/bars/UI_TopShow.h"
 #include "game/economy/common/Common.h"
@@ -17,7 +19,6 @@
 #include "game/economy/income/MyCarController.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
-#include "game/world/MWorld.h"
 #include "game/world/camera/MCamera.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CContinent.h"
@@ -79,15 +80,15 @@ const CoreConfig* UI_DowShow::Core() const {
 
 void UI_DowShow::SetAllBuyCarCost(mpz_class value) {
     allBuyCarCost = std::move(value);
-    orvik::Prefstore::SetString(Common::AllBuyCarCost, quillon::ToDecimalString(allBuyCarCost));
+    orvik::Prefstore::SetString(SaveKeys::AllBuyCarCost, quillon::ToDecimalString(allBuyCarCost));
 }
 
 void UI_DowShow::Start() {
     canvasGroup = GetSceneObject().GetComponent<engine::CanvasGroup>();
-    const std::string stored = orvik::Prefstore::GetString(Common::AllBuyCarCost, "0");
+    const std::string stored = orvik::Prefstore::GetString(SaveKeys::AllBuyCarCost, "0");
     mpz_class cost;
     if (!quillon::TryParseBigInteger(stored, cost) || cost < 0) {
-        LogError(std::string("存档\"") + Common::AllBuyCarCost + "\"不是0或以上的整数: \"" +
+        LogError(std::string("存档\"") + SaveKeys::AllBuyCarCost + "\"不是0或以上的整数: \"" +
                  stored.substr(0, 40) + "\"，使用0");
         cost = 0;
     }
@@ -327,7 +328,7 @@ void UI_DowShow::OnClickAddCar() {
     if (ShowTips* tips = showTips ? showTips.Get() : ShowTips::Instance()) tips->ShowCarTips();
     if (GuidPanel* hints = GuidPanel::Instance()) {
         if (hints->TouchAddCar_01_bool) {
-            orvik::Prefstore::SetInt(Common::MyTouchAddCarGuide, 1);
+            orvik::Prefstore::SetInt(SaveKeys::MyTouchAddCarGuide, 1);
             hints->ShowOrHideAddCar_01(false);
             After(0.1f, [] {
                 if (GuidPanel* h = GuidPanel::Instance()) h->ShowOrHideAddCar_02(true);

@@ -3,7 +3,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Toast.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
@@ -25,7 +25,7 @@ void GameCGPanel::SetShown(const engine::Ref<engine::Button>& button, bool shown
 }
 
 void GameCGPanel::Start() {
-    if (orvik::Prefstore::HasKey(Common::MyChatGuide)) return;
+    if (orvik::Prefstore::HasKey(SaveKeys::MyChatGuide)) return;
     _playing = true;
     FadeTo(1, FadeInSeconds);
     if (engine::CanvasGroup* group = myCG.Get()) {
@@ -102,9 +102,9 @@ engine::Routine GameCGPanel::AfterReply3() {
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);
     }
-    orvik::Prefstore::SetInt(Common::MyChatGuide, 1);
+    orvik::Prefstore::SetInt(SaveKeys::MyChatGuide, 1);
     co_await engine::Delay(0.5);
-    if (!orvik::Prefstore::HasKey(Common::MyTouchAddCarGuide))
+    if (!orvik::Prefstore::HasKey(SaveKeys::MyTouchAddCarGuide))
         if (GuidPanel* guide = GuidPanel::Instance()) guide->ShowOrHideAddCar_01(true);
 }
 

@@ -5,14 +5,14 @@
 #include "engine/rx/AddTo.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
 
 void GameInitController::WriteMoney(const MData& data) {
-    orvik::Prefstore::SetString(Common::Money, quillon::ToDecimalString(data.Money.Value()));
+    orvik::Prefstore::SetString(SaveKeys::Money, quillon::ToDecimalString(data.Money.Value()));
 }
 
 void GameInitController::Start() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/common/Common.h"
 #include "game/economy/firstrun/ProvinceTable.h"
 #include "game/economy/firstrun/UserArea.h"
@@ -84,8 +85,8 @@ void LoadingControl::Begin() {
     StartRoutine(FillProgress());
     StartRoutine(LoadWhenDecided());
     StartRoutine(DecideAtTimeOut());
-    if (orvik::Prefstore::HasKey(Common::MyAreaCode)) {
-        int stored = orvik::Prefstore::GetInt(Common::MyAreaCode, ProvinceTable::DefaultProvince);
+    if (orvik::Prefstore::HasKey(SaveKeys::MyAreaCode)) {
+        int stored = orvik::Prefstore::GetInt(SaveKeys::MyAreaCode, ProvinceTable::DefaultProvince);
         // A damaged save must not pick a map that does not exist.
         if (!ProvinceTable::IsValid(stored)) {
             engine::Log::Warning("[LoadingControl]: the stored province " + std::to_string(stored) +
@@ -152,7 +153,7 @@ void LoadingControl::DecideFromName(const std::string& name) {
 void LoadingControl::Decide(int index) {
     AreaCode = index;
     SetAreaCount(index);
-    orvik::Prefstore::SetInt(Common::MyAreaCode, index);
+    orvik::Prefstore::SetInt(SaveKeys::MyAreaCode, index);
     Next = true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/async/Awaiters.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "services/storage/Prefstore.h"
 
@@ -16,14 +16,14 @@ void AddMoneyController::Awake() {
 void AddMoneyController::Start() {
     if (Instance() != this) return;
     earningsSecondNums = 0;
-    if (orvik::Prefstore::HasKey(Common::MyInfo_AddMoeny)) {
-        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_AddMoeny, "0");
+    if (orvik::Prefstore::HasKey(SaveKeys::MyInfo_AddMoeny)) {
+        const std::string text = orvik::Prefstore::GetString(SaveKeys::MyInfo_AddMoeny, "0");
         if (!quillon::TryParseBigInteger(text, earningsSecondNums) || earningsSecondNums < 0) {
-            LogError(std::string("存档\"") + Common::MyInfo_AddMoeny + "\"不是0或以上的整数: \"" +
+            LogError(std::string("存档\"") + SaveKeys::MyInfo_AddMoeny + "\"不是0或以上的整数: \"" +
                      text.substr(0, 40) + "\"，使用0");
             earningsSecondNums = 0;
             // Repaired in the store at once, so no later reader of the key meets the damage.
-            orvik::Prefstore::SetString(Common::MyInfo_AddMoeny, "0");
+            orvik::Prefstore::SetString(SaveKeys::MyInfo_AddMoeny, "0");
         }
     }
     SetMyAddInfo();
@@ -38,7 +38,7 @@ void AddMoneyController::SetEarningsSecondNums(mpz_class value) {
 void AddMoneyController::RefreshMyAddMoenyData(const mpz_class& n) {
     SetEarningsSecondNums(earningsSecondNums + n);
     Log("总收益值" + quillon::ToDecimalString(earningsSecondNums));
-    orvik::Prefstore::SetString(Common::MyInfo_AddMoeny, quillon::ToDecimalString(earningsSecondNums));
+    orvik::Prefstore::SetString(SaveKeys::MyInfo_AddMoeny, quillon::ToDecimalString(earningsSecondNums));
 }
 
 void AddMoneyController::SetMyAddInfo() {

@@ -5,8 +5,8 @@
 
 #include "engine/async/Awaiters.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/income/CoinsManager.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
@@ -28,26 +28,26 @@ void ClickAddMoneyController::Awake() {
 void ClickAddMoneyController::Start() {
     if (Instance() != this) return;
     bool stored = false;
-    if (orvik::Prefstore::HasKey(Common::MyInfo_ClickAddMoeny)) {
+    if (orvik::Prefstore::HasKey(SaveKeys::MyInfo_ClickAddMoeny)) {
         // No stored text looks like this: it answers for a value of another type, which the store
         // has already logged.
         const char* notAText = "\x01";
-        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_ClickAddMoeny, notAText);
+        const std::string text = orvik::Prefstore::GetString(SaveKeys::MyInfo_ClickAddMoeny, notAText);
         mpz_class value;
         if (quillon::TryParseBigInteger(text, value) && value >= 0) {
             SetClickEarningNums(value);
             stored = true;
         } else if (text != notAText) {
-            LogError(std::string("存档\"") + Common::MyInfo_ClickAddMoeny + "\"不是0或以上的整数: \"" +
+            LogError(std::string("存档\"") + SaveKeys::MyInfo_ClickAddMoeny + "\"不是0或以上的整数: \"" +
                      text.substr(0, 40) + "\"，重新计算点击收益");
         }
     }
     if (!stored) StartRoutine(ComputeTapValueLater());
-    int connectors = orvik::Prefstore::GetInt(Common::MyInfo_ClickConnector, 1);
+    int connectors = orvik::Prefstore::GetInt(SaveKeys::MyInfo_ClickConnector, 1);
     // The count sizes every tap's burst of coins: a damaged one is brought back to its range.
     if (connectors < 1 || connectors > MaxConnectors) {
         const int kept = connectors < 1 ? 1 : MaxConnectors;
-        LogError(std::string("存档\"") + Common::MyInfo_ClickConnector + "\"的值" +
+        LogError(std::string("存档\"") + SaveKeys::MyInfo_ClickConnector + "\"的值" +
                  std::to_string(connectors) + "超出1.." + std::to_string(MaxConnectors) + "，按" +
                  std::to_string(kept) + "计");
         connectors = kept;
@@ -77,14 +77,14 @@ engine::Routine ClickAddMoneyController::ComputeTapValueLater() {
 void ClickAddMoneyController::SetConnectorNums(int value) {
     connectorNums = value;
     if (engine::Label* label = ConnectorNums_T.Get()) label->SetText(std::to_string(value));
-    orvik::Prefstore::SetInt(Common::MyInfo_ClickConnector, value);
+    orvik::Prefstore::SetInt(SaveKeys::MyInfo_ClickConnector, value);
 }
 
 void ClickAddMoneyController::SetClickEarningNums(mpz_class value) {
     clickEarningNums = std::move(value);
     if (engine::Label* label = ClickEarnings_T.Get())
         label->SetText(MyNumericConversion::ConvertNumberToString(clickEarningNums) + "元/次");
-    orvik::Prefstore::SetString(Common::MyInfo_ClickAddMoeny, quillon::ToDecimalString(clickEarningNums));
+    orvik::Prefstore::SetString(SaveKeys::MyInfo_ClickAddMoeny, quillon::ToDecimalString(clickEarningNums));
 }
 
 void ClickAddMoneyController::SetAllClickEarningNums() {

@@ -1,8 +1,8 @@
 #include "game/economy/income/MyCarController.h"
 
 #include "engine/core/Engine.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/income/AddMoneyController.h"
 #include "game/world/components/CCar.h"
 #include "game/world/systems/ESCarBehaviour.h"
@@ -28,13 +28,13 @@ void MyCarController::Awake() {
         return;
     }
     if (slot) slot->instance = this;
-    SetAllCarNums(orvik::Prefstore::GetInt(Common::AllCarNums, 1));
+    SetAllCarNums(orvik::Prefstore::GetInt(SaveKeys::AllCarNums, 1));
 }
 
 void MyCarController::Start() {
-    CarNums = orvik::Prefstore::GetInt(Common::AllCarNums, 0);
+    CarNums = orvik::Prefstore::GetInt(SaveKeys::AllCarNums, 0);
     // A stored estimate that does not read as a number is only a stale label: start from 0.
-    if (CarIncome.set_str(orvik::Prefstore::GetString(Common::AllCarIncome, "0"), 10) != 0) CarIncome = 0;
+    if (CarIncome.set_str(orvik::Prefstore::GetString(SaveKeys::AllCarIncome, "0"), 10) != 0) CarIncome = 0;
     if (ESCarBehaviour* fleet = MyCarBehaviour.Get()) parent = &fleet->GetSceneObject();
     if (!mData) mData = MData::Resolve();
     // The label may have been written before this estimate was read.
@@ -48,7 +48,7 @@ void MyCarController::OnDestroy() {
 
 void MyCarController::SetAllCarNums(int value) {
     _allCarNums = value;
-    orvik::Prefstore::SetInt(Common::AllCarNums, value);
+    orvik::Prefstore::SetInt(SaveKeys::AllCarNums, value);
 }
 
 void MyCarController::UpdateMyCar() {
@@ -82,7 +82,7 @@ void MyCarController::UpdateMyCar() {
         perGrade *= 3;
     }
     Log("每秒总汽车赚" + CarIncome.get_str() + "++++++++汽车数量" + std::to_string(CarNums));
-    orvik::Prefstore::SetString(Common::AllCarIncome, CarIncome.get_str());
+    orvik::Prefstore::SetString(SaveKeys::AllCarIncome, CarIncome.get_str());
     if (AddMoneyController* perSecond = AddMoneyController::Instance()) perSecond->SetMyAddInfo();
 }
 

@@ -4,23 +4,23 @@
 
 #include "engine/core/Log.h"
 #include "framework/core/data/BigInteger.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
 
 TapValueInputs StoredTapValueInputs() {
     TapValueInputs inputs;
-    if (orvik::Prefstore::HasKey(Common::MyInfo_PsClickAddMoeny)) {
-        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_PsClickAddMoeny, "2");
+    if (orvik::Prefstore::HasKey(SaveKeys::MyInfo_PsClickAddMoeny)) {
+        const std::string text = orvik::Prefstore::GetString(SaveKeys::MyInfo_PsClickAddMoeny, "2");
         if (!quillon::TryParseBigInteger(text, inputs.PsClickEarningNums)) {
-            engine::Log::Error(std::string("存档\"") + Common::MyInfo_PsClickAddMoeny + "\"不是整数: \"" +
+            engine::Log::Error(std::string("存档\"") + SaveKeys::MyInfo_PsClickAddMoeny + "\"不是整数: \"" +
                                text + "\"，使用默认值2");
             inputs.PsClickEarningNums = 2;
         }
     }
-    inputs.EmploymentBonus = orvik::Prefstore::GetFloat(Common::MyInfo_EmploymentBonusNums, 0);
-    inputs.CorporateBonus = orvik::Prefstore::GetFloat(Common::MyInfo_CorporateBonusNums, 0);
+    inputs.EmploymentBonus = orvik::Prefstore::GetFloat(SaveKeys::MyInfo_EmploymentBonusNums, 0);
+    inputs.CorporateBonus = orvik::Prefstore::GetFloat(SaveKeys::MyInfo_CorporateBonusNums, 0);
     return inputs;
 }
 

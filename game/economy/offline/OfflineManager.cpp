@@ -5,7 +5,7 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Engine.h"
 #include "framework/core/data/BigInteger.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/income/AddMoneyController.h"
 #include "game/economy/offline/DepartureTime.h"
 #include "game/economy/offline/OfflinePanel.h"
@@ -32,7 +32,7 @@ float OfflineManager::AllOffLineGain() {
 
 void OfflineManager::SetAllOffLineGain(float value) {
     if (OfflineGainSlot* slot = engine::Engine::CurrentScoped<OfflineGainSlot>()) slot->value = value;
-    orvik::Prefstore::SetFloat(Common::Off_LineGain, value);
+    orvik::Prefstore::SetFloat(SaveKeys::Off_LineGain, value);
 }
 
 mpz_class OfflineManager::OfflineAmount(int seconds, const mpz_class& incomePerSecond, float bonus) {
@@ -44,10 +44,10 @@ mpz_class OfflineManager::OfflineAmount(int seconds, const mpz_class& incomePerS
 }
 
 void OfflineManager::Start() {
-    float gain = orvik::Prefstore::GetFloat(Common::Off_LineGain, 0);
+    float gain = orvik::Prefstore::GetFloat(SaveKeys::Off_LineGain, 0);
     if (!std::isfinite(gain) || gain < -1 || gain > 1000) {
-        LogError("存档\"" + std::string(Common::Off_LineGain) + "\"不是有效的加成: " + std::to_string(gain) +
-                 "，使用0");
+        LogError("存档\"" + std::string(SaveKeys::Off_LineGain) +
+                 "\"不是有效的加成: " + std::to_string(gain) + "，使用0");
         gain = 0;
     }
     SetAllOffLineGain(gain);

@@ -4,7 +4,7 @@
 #include "game/economy/bars/ShowTips.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 
 namespace tarnwick {

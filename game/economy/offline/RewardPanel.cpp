@@ -2,12 +2,12 @@
 
 #include "engine/core/Random.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/bars/ShowTips.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -33,10 +33,10 @@ engine::Routine RewardPanel::ResolveData() {
 
 void RewardPanel::initData() {
     const int a = engine::Random::Range(1000, 1500);
-    const std::string text = orvik::Prefstore::GetString(Common::MyInfo_AddMoeny, "1");
+    const std::string text = orvik::Prefstore::GetString(SaveKeys::MyInfo_AddMoeny, "1");
     mpz_class perSecond;
     if (!quillon::TryParseBigInteger(text, perSecond)) {
-        LogError(std::string("存档\"") + Common::MyInfo_AddMoeny + "\"不是整数: \"" + text + "\"，按1计算");
+        LogError(std::string("存档\"") + SaveKeys::MyInfo_AddMoeny + "\"不是整数: \"" + text + "\"，按1计算");
         perSecond = 1;
     }
     mpz_class reward = perSecond * a;

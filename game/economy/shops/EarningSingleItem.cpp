@@ -1,9 +1,10 @@
 #include "game/economy/shops/EarningSingleItem.h"
 
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 
 namespace tarnwick {
 
-EarningSingleItem::EarningSingleItem() : LevelledShopRow({Common::Earning, Common::Earning_Level, Scale}) {}
+EarningSingleItem::EarningSingleItem()
+    : LevelledShopRow({SaveKeys::Earning, SaveKeys::Earning_Level, Scale}) {}
 
 }  // namespace tarnwick

@@ -5,7 +5,7 @@
 #include "game/economy/income/AddMoneyController.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/ShopPrices.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 

@@ -1,7 +1,7 @@
 #include "game/economy/shops/ShopPanelBase.h"
 
 #include "game/app/managers/MData.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 
 namespace tarnwick {

@@ -12,10 +12,10 @@
 #include "game/economy/offline/RewardPanel.h"
 #include "game/economy/shops/EarningsSecondPanel.h"
 #include "game/economy/shops/RecruitmentPanel.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/ShopsUi.h"
 #include "game/economy/shops/TasksPanel.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
 

@@ -3,11 +3,11 @@
 #include "engine/async/Awaiters.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/TasksPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -40,8 +40,8 @@ void SingleItem::InitData() {
 }
 
 void SingleItem::InitJudgeState() {
-    const std::string incomeKey = Common::Task_Income + ItemCoding;
-    if (!orvik::Prefstore::HasKey(Common::Task + ItemCoding)) {
+    const std::string incomeKey = SaveKeys::Task_Income + ItemCoding;
+    if (!orvik::Prefstore::HasKey(SaveKeys::Task + ItemCoding)) {
         IsBuy = false;
         IsBuyCost = 0;
         orvik::Prefstore::DeleteKey(incomeKey);
@@ -94,7 +94,8 @@ engine::Routine SingleItem::SaveValue() {
     for (;;) {
         co_await engine::Delay(SaveSeconds);
         Log("保存了数据");
-        orvik::Prefstore::SetString(Common::Task_Income + ItemCoding, quillon::ToDecimalString(sellItemMoey));
+        orvik::Prefstore::SetString(SaveKeys::Task_Income + ItemCoding,
+                                    quillon::ToDecimalString(sellItemMoey));
     }
 }
 
@@ -108,7 +109,7 @@ void SingleItem::OnClickBuyOrSellBnts() {
 }
 
 void SingleItem::BecomeOwned(const char* logText) {
-    orvik::Prefstore::SetInt(Common::Task + ItemCoding, 1);
+    orvik::Prefstore::SetInt(SaveKeys::Task + ItemCoding, 1);
     IsBuy = true;
     UpdateState();
     Log(logText + ItemCoding);
@@ -161,8 +162,8 @@ void SingleItem::SignGet() {
 void SingleItem::SellItem() {
     MData* data = m_data.Get();
     if (!IsBuy || !data) return;  // without the balance a sale would lose the value
-    orvik::Prefstore::DeleteKey(Common::Task + ItemCoding);
-    orvik::Prefstore::DeleteKey(Common::Task_Income + ItemCoding);
+    orvik::Prefstore::DeleteKey(SaveKeys::Task + ItemCoding);
+    orvik::Prefstore::DeleteKey(SaveKeys::Task_Income + ItemCoding);
     IsBuy = false;
     UpdateState();
     Log("卖出了");

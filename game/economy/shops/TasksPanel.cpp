@@ -2,11 +2,11 @@
 
 #include "engine/async/Awaiters.h"
 #include "engine/render/Sprite.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/BonusSums.h"
-#include "game/economy/shops/ShopSupport.h"
 #include "game/economy/shops/UpgradeInfoPanel.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -128,7 +128,7 @@ void TasksPanel::CorporateBonusChanged() {
     if (UpgradeInfoPanel* panel = upgradeInfoPanel.Get())
         panel->RecountCorporateBonus();
     else if (taskConfiguration)  // no panel in this scene: the stored fraction is what the tap income reads
-        orvik::Prefstore::SetFloat(Common::MyInfo_CorporateBonusNums, OwnedAssetsBonus(*taskConfiguration));
+        orvik::Prefstore::SetFloat(SaveKeys::MyInfo_CorporateBonusNums, OwnedAssetsBonus(*taskConfiguration));
     RefreshTapIncome();
 }
 

@@ -5,14 +5,14 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "framework/core/data/BigInteger.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/common/Common.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shops/BonusSums.h"
 #include "game/economy/shops/ShopPrices.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
@@ -50,9 +50,9 @@ engine::Routine UpgradeInfoPanel::RefreshFaces() {
 }
 
 void UpgradeInfoPanel::InitData() {
-    int level = orvik::Prefstore::GetInt(Common::MyInfo_PsClickLevelNums, 0);
+    int level = orvik::Prefstore::GetInt(SaveKeys::MyInfo_PsClickLevelNums, 0);
     if (level < 0 || level > MaxShopLevel) {
-        LogError("存档\"" + std::string(Common::MyInfo_PsClickLevelNums) +
+        LogError("存档\"" + std::string(SaveKeys::MyInfo_PsClickLevelNums) +
                  "\"超出范围: " + std::to_string(level));
         level = level < 0 ? 0 : MaxShopLevel;
     }
@@ -60,10 +60,10 @@ void UpgradeInfoPanel::InitData() {
     SetUpgadeInfo(level);
 
     mpz_class base = 2;
-    if (orvik::Prefstore::HasKey(Common::MyInfo_PsClickAddMoeny)) {
-        const std::string text = orvik::Prefstore::GetString(Common::MyInfo_PsClickAddMoeny, "2");
+    if (orvik::Prefstore::HasKey(SaveKeys::MyInfo_PsClickAddMoeny)) {
+        const std::string text = orvik::Prefstore::GetString(SaveKeys::MyInfo_PsClickAddMoeny, "2");
         if (!quillon::TryParseBigInteger(text, base) || base < 0) {
-            LogError(std::string("存档\"") + Common::MyInfo_PsClickAddMoeny + "\"不是整数: \"" + text +
+            LogError(std::string("存档\"") + SaveKeys::MyInfo_PsClickAddMoeny + "\"不是整数: \"" + text +
                      "\"，使用默认值2");
             base = 2;
         }
@@ -71,8 +71,8 @@ void UpgradeInfoPanel::InitData() {
     SetPsClickEarningNums(base);
     if (engine::Button* button = UpgradeBtns.Get())
         button->OnClick().AddListener([this] { OnClickUpgrade(); }, this);
-    SetEmploymentBonus(StoredFraction(Common::MyInfo_EmploymentBonusNums));
-    SetCorporateBonus(StoredFraction(Common::MyInfo_CorporateBonusNums));
+    SetEmploymentBonus(StoredFraction(SaveKeys::MyInfo_EmploymentBonusNums));
+    SetCorporateBonus(StoredFraction(SaveKeys::MyInfo_CorporateBonusNums));
     _initialised = true;
     // The stored fractions may have drifted in older saves; what the rows contribute is the truth.
     const float employment = employmentBonus, corporate = corporateBonus;
@@ -85,13 +85,14 @@ void UpgradeInfoPanel::SetPsClickEarningNums(mpz_class value) {
     psClickEarningNums = std::move(value);
     if (engine::Label* l = PsClickEarningNums_T.Get())
         l->SetText(MyNumericConversion::ConvertNumberToString(psClickEarningNums) + "元");
-    orvik::Prefstore::SetString(Common::MyInfo_PsClickAddMoeny, quillon::ToDecimalString(psClickEarningNums));
+    orvik::Prefstore::SetString(SaveKeys::MyInfo_PsClickAddMoeny,
+                                quillon::ToDecimalString(psClickEarningNums));
 }
 
 void UpgradeInfoPanel::SetMyLevelNums(int value) {
     myLevelNums = value;
     if (engine::Label* l = MyLevelNums_T.Get()) l->SetText("等级:" + std::to_string(value));
-    orvik::Prefstore::SetInt(Common::MyInfo_PsClickLevelNums, value);
+    orvik::Prefstore::SetInt(SaveKeys::MyInfo_PsClickLevelNums, value);
 }
 
 void UpgradeInfoPanel::SetNowUpgradeCost(mpz_class value) {
@@ -109,13 +110,13 @@ void UpgradeInfoPanel::SetNextUpgradeInfoNums(mpz_class value) {
 void UpgradeInfoPanel::SetEmploymentBonus(float value) {
     employmentBonus = value;
     if (engine::Label* l = EmploymentBonus_T.Get()) l->SetText(PercentText(value));
-    orvik::Prefstore::SetFloat(Common::MyInfo_EmploymentBonusNums, value);
+    orvik::Prefstore::SetFloat(SaveKeys::MyInfo_EmploymentBonusNums, value);
 }
 
 void UpgradeInfoPanel::SetCorporateBonus(float value) {
     corporateBonus = value;
     if (engine::Label* l = CorporateBonus_T.Get()) l->SetText(PercentText(value));
-    orvik::Prefstore::SetFloat(Common::MyInfo_CorporateBonusNums, value);
+    orvik::Prefstore::SetFloat(SaveKeys::MyInfo_CorporateBonusNums, value);
 }
 
 void UpgradeInfoPanel::RecountEmploymentBonus() {

@@ -1,8 +1,8 @@
 #include "game/economy/shops/UpgradeShowItems.h"
 
 #include "engine/render/Sprite.h"
-#include "game/economy/common/Common.h"
-#include "game/economy/shops/ShopSupport.h"
+#include "game/app/data/SaveKeys.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
@@ -28,12 +28,12 @@ void UpgradeShowItems::SetMyIcons(const std::string& iconFile) {
 }
 
 void UpgradeShowItems::CorporatejudgeMySate() {
-    IsUnlock = orvik::Prefstore::HasKey(Common::Task + MyTaskCoding_str);
+    IsUnlock = orvik::Prefstore::HasKey(SaveKeys::Task + MyTaskCoding_str);
     setMyLock();
 }
 
 void UpgradeShowItems::RecruitmentjudgeMySate() {
-    IsUnlock = orvik::Prefstore::HasKey(Common::Recruitment_Level_Achieve20 + MyTaskCoding_str);
+    IsUnlock = orvik::Prefstore::HasKey(SaveKeys::Recruitment_Level_Achieve20 + MyTaskCoding_str);
     setMyLock();
 }
 

@@ -1,7 +1,7 @@
 #include "game/economy/sound/SoundManager.h"
 
 #include "game/app/configs/ClipLoading.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
@@ -27,21 +27,21 @@ void SoundManager::Start() {
         music->SetClip(_music);
         music->SetLoop(true);
     }
-    SetMusicIsOn(orvik::Prefstore::GetInt(Common::MusicState, 1) == 1);
-    SetSoundIsOn(orvik::Prefstore::GetInt(Common::SoundState, 1) == 1);
+    SetMusicIsOn(orvik::Prefstore::GetInt(SaveKeys::MusicState, 1) == 1);
+    SetSoundIsOn(orvik::Prefstore::GetInt(SaveKeys::SoundState, 1) == 1);
     if (engine::AudioSource* music = MusicaudioSource.Get(); music && music->Clip()) music->Play();
 }
 
 void SoundManager::SetMusicIsOn(bool on) {
     musicIsOn = on;
     if (engine::AudioSource* music = MusicaudioSource.Get()) music->SetMute(!on);
-    orvik::Prefstore::SetInt(Common::MusicState, on ? 1 : 0);
+    orvik::Prefstore::SetInt(SaveKeys::MusicState, on ? 1 : 0);
 }
 
 void SoundManager::SetSoundIsOn(bool on) {
     soundIsOn = on;
     if (engine::AudioSource* effects = SoundaudioSource.Get()) effects->SetMute(!on);
-    orvik::Prefstore::SetInt(Common::SoundState, on ? 1 : 0);
+    orvik::Prefstore::SetInt(SaveKeys::SoundState, on ? 1 : 0);
 }
 
 engine::AudioClipPtr SoundManager::ClipAt(int nums) const {

@@ -1,7 +1,7 @@
 #include "game/kit/level/ESDistanceToPlayer.h"
 
+#include "game/app/managers/MWorld.h"
 #include "game/kit/level/PlayerLookup.h"
-#include "game/world/MWorld.h"
 
 namespace tarnwick {
 

@@ -7,11 +7,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/rx/Disposable.h"
 #include "game/app/curves/Curves.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/pool/Pool.h"
 #include "game/kit/KitStreams.h"
 #include "game/kit/character/CharacterData.h"
 #include "game/kit/level/PlayerLookup.h"
-#include "game/world/MWorld.h"
 
 namespace tarnwick {
 

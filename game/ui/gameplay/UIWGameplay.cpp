@@ -5,9 +5,8 @@
 #include "game/app/configs/CoreConfig.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/moneytext/MyNumericConversion.h"
+#include "game/app/managers/MWorld.h"
 #include "game/ui/gameplay/GameplayPrices.h"
-#include "game/world/MWorld.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CContinent.h"
@@ -27,8 +26,12 @@ int MapAreaCount(const MWorld& world) {
 }
 }  // namespace
 
-std::string PriceFace(std::int32_t price) {
-    return "$ " + MyNumericConversion::ConvertNumberToString(mpz_class(static_cast<long>(price)));
+std::string UIWGameplay::MoneyFace(const mpz_class& amount) const {
+    return MoneyText ? MoneyText(amount) : amount.get_str();
+}
+
+std::string UIWGameplay::PriceFace(std::int32_t price) const {
+    return "$ " + MoneyFace(mpz_class(static_cast<long>(price)));
 }
 
 int UIWGameplay::CarCount() {
@@ -69,8 +72,7 @@ void UIWGameplay::OnShowEnd() {
     };
 
     show.Add(data->Money.Subscribe(with([](UIWGameplay& w, const mpz_class& money) {
-        if (engine::Label* l = w._moneyLabel.Get())
-            l->SetText(MyNumericConversion::ConvertNumberToString(money));
+        if (engine::Label* l = w._moneyLabel.Get()) l->SetText(w.MoneyFace(money));
     })));
     show.Add(data->AreasOpened.Subscribe(with([](UIWGameplay& w, std::int32_t areas) {
         if (engine::Label* l = w._citiesCountLabel.Get()) l->SetText(std::to_string(areas));
@@ -148,7 +150,7 @@ void UIWGameplay::BindPurchaseButton(engine::Ref<engine::Button> button, engine:
             if (!w) return;
             const bool affordable = mpz_class(static_cast<long>(price->Value())) <= money;
             w->SetFace(button.Get(), image.Get(), affordable, w->_buttonEnabledSprite);
-            if (engine::Label* l = label.Get()) l->SetText(PriceFace(price->Value()));
+            if (engine::Label* l = label.Get()) l->SetText(w->PriceFace(price->Value()));
         }));
 }
 

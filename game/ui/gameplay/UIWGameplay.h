@@ -7,7 +7,9 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +28,12 @@ struct CoreConfig;
 
 class UIWGameplay : public quillon::UIWindow {
 public:
+    // The money text of an amount, from the money layer (ConnectMoneyText); unset, plain digits.
+    std::function<std::string(const mpz_class&)> MoneyText;
+    std::string MoneyFace(const mpz_class& amount) const;
+    // "$ " and the money text of a price.
+    std::string PriceFace(std::int32_t price) const;
+
     using Price = engine::ReactiveProperty<std::int32_t>;
 
     // Set in the scene.
@@ -77,8 +85,5 @@ private:
     engine::Ref<MData> _mData;
     engine::Ref<MConfig> _coreConfig;
 };
-
-// "$ " and the money text of a price.
-std::string PriceFace(std::int32_t price);
 
 }  // namespace tarnwick

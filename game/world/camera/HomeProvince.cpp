@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
 
 int HomeProvince::Stored() {
-    const int stored = orvik::Prefstore::GetInt(Common::MyAreaCode, Default);
+    const int stored = orvik::Prefstore::GetInt(SaveKeys::MyAreaCode, Default);
     const int home = Clamp(stored);
     if (home != stored)
         engine::Log::Warning("The stored home province " + std::to_string(stored) +

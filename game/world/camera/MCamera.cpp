@@ -13,10 +13,8 @@
 #include "game/app/curves/Curves.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/economy/firstrun/GuidPanel.h"
-#include "game/economy/income/ClickAddMoneyController.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/ChooseArea.h"
-#include "game/world/MWorld.h"
 #include "game/world/camera/WheelCatcher.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CContinent.h"
@@ -164,10 +162,7 @@ void MCamera::GlideToLastOpenedArea() {
 
 void MCamera::OnPress(const engine::PointerEventData& data) {
     if (MWorld* world = _mWorld.Get()) world->BoostSpeed();
-    if (ClickAddMoneyController* tap = ClickAddMoneyController::Instance())
-        tap->OnClikGetCions(engine::Vector3{data.position.x, data.position.y, 0});
-    if (GuidPanel* hints = GuidPanel::Instance(); hints && hints->TouchScreen01_bool)
-        hints->ShowOrHideScreen01(false);
+    if (MapPressed) MapPressed(engine::Vector3{data.position.x, data.position.y, 0});
 }
 
 void MCamera::OnWheel(engine::Vector2 steps) {

@@ -55,6 +55,10 @@ public:
     // The province index chosen in the loading scene; the stored one until that scene hands in
     // its own. Clamped to the province table either way.
     std::function<int()> AreaCount = HomeProvince::Stored;
+    // What a press on the map gives beyond the speed boost (the tap income's coins, the end of the
+    // first tap hint), at the press's screen point. The money layer sets it (ConnectMapPress);
+    // unset, a press only boosts.
+    std::function<void(engine::Vector3)> MapPressed;
 
     engine::Camera* MainCamera() const { return _mainCamera.Get(); }
     engine::Transform* CamT() const;

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CCity.h"
 #include "game/world/components/CContinent.h"

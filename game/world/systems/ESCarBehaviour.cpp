@@ -12,9 +12,8 @@
 #include "framework/core/routines/CorCol.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MPool.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/pool/Pool.h"
-#include "game/economy/income/MyCarController.h"
-#include "game/world/MWorld.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CCity.h"
 #include "game/world/components/CIncomeText.h"
@@ -128,9 +127,8 @@ engine::Routine ESCarBehaviour::Init() {
         }));
         _revealedSlots = i + 1;
     }
-    MyCarController* cars = MyCarController::Instance();
-    co_await quillon::CorCol::Delay(float(cars ? cars->CarNums : 0) * CarRevealStep);
-    if (MyCarController* c = MyCarController::Instance()) c->UpdateMyCar();
+    co_await quillon::CorCol::Delay(float(StoredCarCount ? StoredCarCount() : 0) * CarRevealStep);
+    if (CarsShown) CarsShown();
 }
 
 void ESCarBehaviour::OnEntityRegistered(quillon::Entity& entity) {

@@ -3,6 +3,7 @@
 // without end from city to neighbouring city on curved roads and paying each finished trip into
 // the balance and the lifetime total, with a floating income label.
 #include <gmpxx.h>
+#include <functional>
 
 #include <array>
 #include <memory>
@@ -36,6 +37,11 @@ public:
     static constexpr float RoadGrowthSeconds = 0.35f;
     static constexpr float FirstCarDelay = 0.5f;
     static constexpr float CarRevealStep = 0.3f;
+    // The money layer's side of the fleet (ConnectFleetToIncome): the stored car count, which
+    // times the cars' reveal, and what follows once every car is shown. Unset, the reveal takes
+    // no time and tells nobody.
+    std::function<int()> StoredCarCount;
+    std::function<void()> CarsShown;
 
     // One car's trip, kept for its whole stay and reused by every trip.
     struct Trip {

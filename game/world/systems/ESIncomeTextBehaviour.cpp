@@ -6,7 +6,6 @@
 #include "framework/core/routines/CorCol.h"
 #include "game/app/curves/Curves.h"
 #include "game/app/managers/MPool.h"
-#include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/world/components/CIncomeText.h"
 
 namespace tarnwick {
@@ -28,7 +27,7 @@ void ESIncomeTextBehaviour::OnEntityRegistered(quillon::Entity& entity) {
             CIncomeText* l = labelRef.Get();
             if (!system || !l) return;
             if (engine::WorldText* text = l->Label.Get())
-                text->SetText("+" + MyNumericConversion::ConvertNumberToString(d.Amount));
+                text->SetText("+" + (system->MoneyText ? system->MoneyText(d.Amount) : d.Amount.get_str()));
             if (*running) system->StopRoutine(*running);
             const engine::Vector3 start = d.Position;
             const engine::AnimationCurve scale = system->_scaleCurve;

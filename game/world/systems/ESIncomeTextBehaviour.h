@@ -1,5 +1,10 @@
 #pragma once
 // Floating income labels: "+amount" rising half a unit while it pops, then back to the pool.
+#include <gmpxx.h>
+
+#include <functional>
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/math/curves/AnimationCurve.h"
 #include "framework/ecs/OnEntitySystem.h"
@@ -19,6 +24,8 @@ public:
 
     // Set in the scene.
     engine::AnimationCurve _scaleCurve;
+    // The money text of an amount, from the money layer (ConnectMoneyText); unset, plain digits.
+    std::function<std::string(const mpz_class&)> MoneyText;
 
 protected:
     engine::Task<void> OnSystemEnable() override;

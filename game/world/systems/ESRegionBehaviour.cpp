@@ -1,7 +1,7 @@
 #include "game/world/systems/ESRegionBehaviour.h"
 
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/components/CContinent.h"
 #include "game/world/components/CRegion.h"
 

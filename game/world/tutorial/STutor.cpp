@@ -11,7 +11,7 @@
 #include "framework/ui/UIM.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/tutorial/UIPTutorFinger.h"
 #include "game/world/tutorial/UIPTutorText.h"
 

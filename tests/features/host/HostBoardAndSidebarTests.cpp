@@ -10,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Toast.h"
 #include "features/RewardFixture.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/host/CBLManager.h"
 #include "features/host/PHBManager.h"
 #include "features/ranking/HostUserInfo.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 
 namespace {
@@ -100,7 +102,7 @@ protected:
 
 TEST_F(HostHookTest, TheBoardGetsTheStoredTotalAtStartAndEvery180Seconds) {
     ScriptHost();
-    store->SetString(HostUserInfo::LifetimeTotalKey, "123456789012345678901234567890");
+    store->SetString(tarnwick::SaveKeys::MyAllGetMoeny, "123456789012345678901234567890");
     engine::LogCapture log;
     AddBoard();
     ASSERT_EQ(host->rankData.size(), 1u);
@@ -134,12 +136,12 @@ TEST_F(HostHookTest, TheLifetimeTotalIsSavedEveryMinute) {
     AddBoard();
     data->SetAllMoney(mpz_class("98765432109876543210"));
     Run(59.9);
-    EXPECT_FALSE(store->HasKey(HostUserInfo::LifetimeTotalKey));
+    EXPECT_FALSE(store->HasKey(tarnwick::SaveKeys::MyAllGetMoeny));
     Run(0.2);
-    EXPECT_EQ(store->GetString(HostUserInfo::LifetimeTotalKey, ""), "98765432109876543210");
+    EXPECT_EQ(store->GetString(tarnwick::SaveKeys::MyAllGetMoeny, ""), "98765432109876543210");
     data->SetAllMoney(mpz_class(5));
     Run(60);
-    EXPECT_EQ(store->GetString(HostUserInfo::LifetimeTotalKey, ""), "5");
+    EXPECT_EQ(store->GetString(tarnwick::SaveKeys::MyAllGetMoeny, ""), "5");
 }
 
 TEST_F(HostHookTest, TheBoardButtonOpensTheMonthlyBoardAndAsksForThePlayerOnce) {
@@ -151,8 +153,8 @@ TEST_F(HostHookTest, TheBoardButtonOpensTheMonthlyBoardAndAsksForThePlayerOnce) 
     host->rankAnswer = false;
     openBoard->Press();
     EXPECT_EQ(host->userAsked, 1);
-    EXPECT_EQ(store->GetInt(HostUserInfo::FirstLoginGame, 0), 1);
-    EXPECT_EQ(store->GetString(HostUserInfo::NameKey, ""), "小明");
+    EXPECT_EQ(store->GetInt(features::FeatureSaveKeys::FirstLoginGame, 0), 1);
+    EXPECT_EQ(store->GetString(features::FeatureSaveKeys::GameUserInfo_Name, ""), "小明");
     EXPECT_EQ(store->GetString("GameUserInfo_Avatar", ""), "http://127.0.0.1/a.png");
     ASSERT_EQ(host->rankShown.size(), 2u);
     EXPECT_EQ(host->rankShown[0].dump(),
@@ -170,7 +172,7 @@ TEST_F(HostHookTest, ThisBuildsHostRefusesTheBoardAndNamesThePlayerAsTheFallback
     Step();
     EXPECT_TRUE(log.Contains("设置排行榜失败"));
     EXPECT_TRUE(log.Contains("打开排行榜失败"));
-    EXPECT_EQ(store->GetString(HostUserInfo::NameKey, ""), HostUserInfo::FallbackName);
+    EXPECT_EQ(store->GetString(features::FeatureSaveKeys::GameUserInfo_Name, ""), HostUserInfo::FallbackName);
     EXPECT_EQ(store->GetString("GameUserInfo_Avatar", "x"), "");
 }
 
@@ -217,9 +219,9 @@ TEST_F(SidebarTest, TheButtonAndTheRewardPanelFollowTheHostsAnswersAndTheClaim) 
         host->sidebarSupported = c.supported;
         host->fromSidebar = c.fromSidebar;
         if (c.claimed)
-            store->SetInt(CBLManager::RewardKey, 1);
+            store->SetInt(features::FeatureSaveKeys::CblReward, 1);
         else
-            store->DeleteKey(CBLManager::RewardKey);
+            store->DeleteKey(features::FeatureSaveKeys::CblReward);
         CBLManager* cbl = AddSidebar();
         EXPECT_EQ(sidebarButton->GetSceneObject().ActiveSelf(), c.buttonShown);
         EXPECT_EQ(rewardPanel->ActiveSelf(), c.rewardShown);

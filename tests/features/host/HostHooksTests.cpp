@@ -7,7 +7,7 @@
 #include "features/host/CBLManager.h"
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ TEST_F(RecordingTest, ARecordingStopsItselfPastOneMinuteAndARestartRunsOneClock)
 }
 
 TEST_F(RecordingTest, OneAutomaticRecordingStartsTwoMinutesInForAPlayerPastTheGuides) {
-    store->SetInt(tarnwick::Common::MyChatGuide, 1);
-    store->SetInt(tarnwick::Common::MyTouchAddCarGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyChatGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyTouchAddCarGuide, 1);
     Build();
     Run(119);
     EXPECT_FALSE(share->Recing);
@@ -99,8 +99,8 @@ TEST_F(RecordingTest, OneAutomaticRecordingStartsTwoMinutesInForAPlayerPastTheGu
 }
 
 TEST_F(RecordingTest, AStartTheHostRefusesRecordsNothingAndAnnouncesNothing) {
-    store->SetInt(tarnwick::Common::MyChatGuide, 1);
-    store->SetInt(tarnwick::Common::MyTouchAddCarGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyChatGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyTouchAddCarGuide, 1);
     hostRecords = false;
     Build();
     button->Press();
@@ -132,7 +132,7 @@ TEST_F(RecordingTest, APromptWaitsForTheOpenPanelToClose) {
 }
 
 TEST_F(RecordingTest, NoAutomaticRecordingBeforeTheGuidesOrAfterAShare) {
-    store->SetInt(tarnwick::Common::MyChatGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyChatGuide, 1);
     Build();
     Run(121);
     EXPECT_FALSE(share->Recing);

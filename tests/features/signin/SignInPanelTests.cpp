@@ -8,13 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "features/RewardFixture.h"
+#include "features/common/FeatureSaveKeys.h"
 #include "features/signin/OneDayItems.h"
-#include "features/signin/SignInKeys.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 
 namespace {
 
-using features::SignInKeys;
 using features::SignInPanel;
 
 constexpr std::int64_t kSundayNoon = 1798344000;  // 2026-12-27 12:00 in China, a Sunday
@@ -207,8 +206,8 @@ TEST_F(SignInTest, ThePanelOpensByItselfOnlyAfterBothFirstRunGuides) {
     Run(2);
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
 
-    store->SetInt(tarnwick::Common::MyChatGuide, 1);
-    store->SetInt(tarnwick::Common::MyTouchAddCarGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyChatGuide, 1);
+    store->SetInt(tarnwick::SaveKeys::MyTouchAddCarGuide, 1);
     engine::SceneObject::Destroy(&panel->GetSceneObject());
     Step();
     Build();

@@ -16,7 +16,6 @@
 #include "features/RewardFixture.h"
 #include "features/wheel/ProbabilityControl.h"
 #include "features/wheel/TurntableRewards.h"
-#include "game/economy/common/Common.h"
 
 namespace {
 

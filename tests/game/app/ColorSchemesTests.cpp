@@ -8,8 +8,8 @@
 #include "game/app/managers/ColorSchemeChoice.h"
 #include "game/app/managers/MColorSchemes.h"
 #include "game/app/managers/MData.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/schemes/SceneLook.h"
-#include "game/world/MWorld.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/app/core/GameplayWindow.h"
 #include "game/app/events/Events.h"
 #include "game/app/managers/MData.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/operations/AppOperations.h"
-#include "game/world/MWorld.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/app/configs/CoreConfig.h"
+#include "game/economy/moneytext/ConnectMoneyText.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/ui/gameplay/GameplayPrices.h"
 #include "game/ui/gameplay/UIWGameplay.h"
@@ -107,6 +108,7 @@ protected:
         auto* object = engine::SceneObject::Create("UIWGameplay");
         object->SetActive(false);
         window = object->AddComponent<TestGameplay>();
+        tarnwick::ConnectMoneyText(*window);  // whoever builds the window hands it the money text
         window->_moneyLabel = object->AddComponent<engine::Label>();
         window->_carsCountLabel = MakeLabel("cars");
         window->_citiesCountLabel = MakeLabel("cities");

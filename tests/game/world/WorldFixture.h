@@ -9,10 +9,11 @@
 #include "game/GameFixture.h"
 #include "game/app/managers/MData.h"
 #include "game/app/managers/MPool.h"
+#include "game/app/managers/MWorld.h"
 #include "game/app/pool/ObjectPool.h"
+#include "game/economy/income/FleetIncome.h"
 #include "game/economy/income/MyCarController.h"
 #include "game/world/FleetTemplates.h"
-#include "game/world/MWorld.h"
 #include "game/world/WorldCurves.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CCity.h"
@@ -88,6 +89,7 @@ protected:
         world = AddManager<tarnwick::MWorld>("MWorld", [&](tarnwick::MWorld& w) {
             w.CurrentContinent = continent;
             w._tapBoostCurve = tarnwick::WorldCurves::Authored().tapBoost;
+            tarnwick::ConnectSpeedBoostToIncome(w);
         });
         Step(4);
         return Registered<tarnwick::MWorld>();
@@ -103,6 +105,7 @@ protected:
         fleet->_incomeTextPrefab = tarnwick::MakeIncomeTextTemplate("IncomeText");
         fleet->_dotsFadeCurve = tarnwick::WorldCurves::Authored().dotsFade;
         fleet->mySpeednums->nums = 1;
+        tarnwick::ConnectFleetToIncome(*fleet);
         auto* controllerObject = engine::SceneObject::Create("MyCarController");
         controllerObject->SetActive(false);
         controller = controllerObject->AddComponent<tarnwick::MyCarController>();

@@ -12,7 +12,7 @@
 #include "framework/core/managers/ManagersContainer.h"
 #include "game/app/core/AppCore.h"
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/camera/MCamera.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"

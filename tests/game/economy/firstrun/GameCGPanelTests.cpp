@@ -7,13 +7,13 @@
 #include "engine/ui/Toast.h"
 #include "engine/ui/UIFactory.h"
 #include "game/GameFixture.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "services/storage/Prefstore.h"
 
 namespace {
 
-using tarnwick::Common;
+namespace SaveKeys = tarnwick::SaveKeys;
 using tarnwick::GameCGPanel;
 
 constexpr double Frame = 0.01;
@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_F(GameCGPanelTest, WithTheKeyStoredTheChatNeverShows) {
-    orvik::Prefstore::SetInt(Common::MyChatGuide, 1);
+    orvik::Prefstore::SetInt(SaveKeys::MyChatGuide, 1);
     Build();
     RunFor(10);
     EXPECT_FALSE(panel->Playing());
@@ -140,10 +140,10 @@ TEST_F(GameCGPanelTest, TheChatPlaysInItsOrderAndItsEndStoresTheKeyAndShowsTheFi
     Press(panel->MyChatBtns_3);
     ExpectAfter(
         0.01, [&] { return Shown(panel->MyChat_3); }, "my vow");
-    EXPECT_FALSE(orvik::Prefstore::HasKey(Common::MyChatGuide));  // not before the end
+    EXPECT_FALSE(orvik::Prefstore::HasKey(SaveKeys::MyChatGuide));  // not before the end
     ExpectAfter(
         2, [&] { return ToastText() == "努力赚钱去吧!"; }, "go and earn");
-    EXPECT_EQ(orvik::Prefstore::GetInt(Common::MyChatGuide, 0), 1);
+    EXPECT_EQ(orvik::Prefstore::GetInt(SaveKeys::MyChatGuide, 0), 1);
     EXPECT_FALSE(group->Interactable());
     EXPECT_FALSE(group->BlocksRaycasts());
     ExpectAfter(
@@ -154,7 +154,7 @@ TEST_F(GameCGPanelTest, TheChatPlaysInItsOrderAndItsEndStoresTheKeyAndShowsTheFi
 }
 
 TEST_F(GameCGPanelTest, AfterABoughtCarTheEndShowsNoHint) {
-    orvik::Prefstore::SetInt(Common::MyTouchAddCarGuide, 1);
+    orvik::Prefstore::SetInt(SaveKeys::MyTouchAddCarGuide, 1);
     Build();
     RunFor(2.05);
     panel->MyChatBtns_1->Press();
@@ -163,7 +163,7 @@ TEST_F(GameCGPanelTest, AfterABoughtCarTheEndShowsNoHint) {
     RunFor(3.1);
     panel->MyChatBtns_3->Press();
     RunFor(5);
-    EXPECT_EQ(orvik::Prefstore::GetInt(Common::MyChatGuide, 0), 1);
+    EXPECT_EQ(orvik::Prefstore::GetInt(SaveKeys::MyChatGuide, 0), 1);
     EXPECT_FALSE(guide->TouchAddCar_01_bool);
     EXPECT_FALSE(guide->TouchAddCar_01->ActiveSelf());
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/GameFixture.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
 #include "services/storage/Prefstore.h"
 
 namespace {
@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(pending) << "no lookup was sent";
         pending(success, text);
     }
-    int Stored() { return orvik::Prefstore::GetInt(tarnwick::Common::MyAreaCode, -1); }
+    int Stored() { return orvik::Prefstore::GetInt(tarnwick::SaveKeys::MyAreaCode, -1); }
 
     double elapsed = 0;
     int requests = 0;
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(LoadingControlTest, AStoredProvinceNeedsNoLookupAndLoadsAtOnePointSixSeconds) {
-    orvik::Prefstore::SetInt(tarnwick::Common::MyAreaCode, 5);
+    orvik::Prefstore::SetInt(tarnwick::SaveKeys::MyAreaCode, 5);
     Build();
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(LoadingControl::AreaCount(), 5);
@@ -88,7 +88,7 @@ TEST_F(LoadingControlTest, AStoredProvinceNeedsNoLookupAndLoadsAtOnePointSixSeco
 TEST_F(LoadingControlTest, AStoredProvinceOutsideTheTableIsTakenAsBeijingAndLogged) {
     for (int damaged : {35, -1, 1000000}) {
         SCOPED_TRACE(damaged);
-        orvik::Prefstore::SetInt(tarnwick::Common::MyAreaCode, damaged);
+        orvik::Prefstore::SetInt(tarnwick::SaveKeys::MyAreaCode, damaged);
         engine::LogCapture log;
         Build();
         EXPECT_EQ(requests, 0);
@@ -204,7 +204,7 @@ TEST_F(LoadingControlTest, WithoutALoaderTheGameSceneOfBuildIndexOneIsLoaded) {
     engine.Scenes().Register("Game", [&built](engine::Scene&) { built.push_back("Game"); });
     engine.Scenes().LoadScene(0);
     Step(1, Frame);
-    orvik::Prefstore::SetInt(tarnwick::Common::MyAreaCode, 3);
+    orvik::Prefstore::SetInt(tarnwick::SaveKeys::MyAreaCode, 3);
     auto* object = engine::SceneObject::Create("Loading");
     object->AddComponent<LoadingControl>();
     for (int i = 0; i < 40 && built.empty(); ++i) Step(1, Frame);

@@ -5,7 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "game/economy/common/Common.h"
+#include "game/app/data/SaveKeys.h"
+#include "game/economy/bars/MapPress.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/world/ChooseArea.h"
@@ -207,6 +208,7 @@ TEST_F(MCameraTest, APressOnTheMapBoostsPaysAndHidesTheHintAndAPressOnTheHudDoes
     hints->ShowOrHideScreen01(true);
     auto* tap = AddManager<tarnwick::ClickAddMoneyController>(
         "Tap", [&](tarnwick::ClickAddMoneyController& c) { c.m_Data = data; });
+    tarnwick::ConnectMapPress(*camera);  // as the main scene connects its camera
     Step(2);
     tap->SetClickEarningNums(7);
     const mpz_class before = data->Money.Value();
@@ -293,7 +295,7 @@ protected:
 };
 
 TEST_F(HomeLayoutTest, AStoredProvinceOutsideTheTableLaysOutProvince28) {
-    store->SetInt(tarnwick::Common::MyAreaCode, 99);
+    store->SetInt(tarnwick::SaveKeys::MyAreaCode, 99);
     ASSERT_NE(Boot(MakeTable()), nullptr);
     ASSERT_NE(AddCamera(), nullptr);
     EXPECT_EQ(FirstHomeArea(), areas[28 % 3]);

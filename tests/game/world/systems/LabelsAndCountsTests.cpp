@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/pool/Pool.h"
+#include "game/economy/moneytext/ConnectMoneyText.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/world/WorldFixture.h"
 #include "game/world/components/CIncomeText.h"
@@ -18,6 +19,7 @@ TEST_F(LabelsAndCountsTest, AnIncomeLabelShowsItsAmountRisesAndReturnsToThePool)
     ASSERT_NE(Boot(MakeContinent({1})), nullptr);
     auto* labels = engine::SceneObject::Create("Labels")->AddComponent<tarnwick::ESIncomeTextBehaviour>();
     labels->_scaleCurve = tarnwick::WorldCurves::Authored().incomeTextScale;
+    tarnwick::ConnectMoneyText(*labels);  // as the world scene connects its labels
     Step(2);
     auto labelTemplate = tarnwick::MakeIncomeTextTemplate("IncomeText");
     struct Case {

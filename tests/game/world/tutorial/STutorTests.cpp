@@ -17,7 +17,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/GameFixture.h"
 #include "game/app/managers/MData.h"
-#include "game/world/MWorld.h"
+#include "game/app/managers/MWorld.h"
 #include "game/world/tutorial/UIPTutorFinger.h"
 #include "game/world/tutorial/UIPTutorText.h"
 

@@ -1,7 +1,10 @@
 #pragma once
 // The world manager: new cars into the first empty slot, the grade to merge and the start of a
 // merge, the next map area, the number of opened regions kept in step with the opened areas,
-// and the tap speed boost.
+// and the tap speed boost. Declared here, below the world's room, so the app's managers and
+// operations can wait for it; it is built in game/world/MWorld.cpp.
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/math/curves/AnimationCurve.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -11,6 +14,7 @@
 namespace tarnwick {
 
 class CContinent;
+class ESCarBehaviour;
 class MConfig;
 class MData;
 
@@ -19,6 +23,10 @@ public:
     // Set in the scene.
     engine::Ref<CContinent> CurrentContinent;
     engine::AnimationCurve _tapBoostCurve;
+    // The money layer's side of the tap boost (ConnectSpeedBoostToIncome): the fleet whose speed
+    // the boost raises, and what each step of the boost adds. Unset, the boost moves no car.
+    std::function<ESCarBehaviour*()> BoostedFleet;
+    std::function<void()> SpeedStep;
 
     engine::ReactiveProperty<bool> SpeedIncreased{false};
     engine::ReactiveProperty<bool> MergeInProgress{false};

@@ -1,4 +1,4 @@
-#include "game/economy/shops/ShopSupport.h"
+#include "game/economy/shopsupport/ShopSupport.h"
 
 #include <cstdio>
 
