@@ -9,18 +9,18 @@
 #include "features/debug/CarStatsDebugView.h"
 #include "features/debug/SdkTestPanel.h"
 #include "game/app/managers/MData.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/ui/hud/EntryColumn.h"
-#include "game/ui/panels/PanelFrame.h"
+#include "game/ui/panels/PanelKit.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/psdk/PSDK.h"
 
 namespace features {
 
-namespace look = tarnwick::look;
 using tarnwick::AddEntryButton;
-using tarnwick::MakeLabel;
-using tarnwick::MakePanelFrame;
-using tarnwick::MakeTextButton;
-using tarnwick::PanelFrame;
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 bool DebugToolsEnabled() {
 #ifndef NDEBUG
@@ -38,21 +38,22 @@ void InstallDebugTools(const features::MainScreenServices& services) {
     holder->SetActive(false);
     auto* stats = holder->AddComponent<features::CarStatsDebugView>();
     stats->mData = services.data;
-    stats->ShowTips = MakeLabel(frame.card, "Counts", {0, 170}, {600, 150}, 24, look::Text(), "");
+    stats->ShowTips = MakeLabel(frame.card, "Counts", {0, 170}, {600, 150}, 24, PaletteColour("ui_text"), "");
     stats->ShowTips->SetWrap(true);
-    stats->ShowTips2 = MakeLabel(frame.card, "Income", {0, -20}, {600, 200}, 24, look::Text(), "");
+    stats->ShowTips2 =
+        MakeLabel(frame.card, "Income", {0, -20}, {600, 200}, 24, PaletteColour("ui_text"), "");
     stats->ShowTips2->SetWrap(true);
     stats->SetMyValue =
-        MakeTextButton(frame.card, "AddMoney", {-200, -290}, {180, 76}, look::Accent(), "加钱");
+        MakeButton(frame.card, "AddMoney", {-200, -290}, {180, 76}, PaletteColour("ui_accent"), "加钱");
     engine::Button* show =
-        MakeTextButton(frame.card, "Count", {0, -290}, {180, 76}, look::Green(), "统计车辆");
+        MakeButton(frame.card, "Count", {0, -290}, {180, 76}, PaletteColour("ui_green"), "统计车辆");
     auto* sdk = holder->AddComponent<features::SdkTestPanel>();
     if (orvik::PSDK* psdk = orvik::PSDK::Instance()) {
         sdk->appid = psdk->GetAppId();
         sdk->version = psdk->GetGameVersion();
     }
     engine::Button* sdkButton =
-        MakeTextButton(frame.card, "Sdk", {200, -290}, {180, 76}, look::Text(), "SDK测试");
+        MakeButton(frame.card, "Sdk", {200, -290}, {180, 76}, PaletteColour("ui_text"), "SDK测试");
     engine::Ref<engine::SceneObject> ref(holder);
     show->OnClick().AddListener(
         [ref] {
@@ -67,13 +68,7 @@ void InstallDebugTools(const features::MainScreenServices& services) {
         },
         holder);
     engine::Ref<engine::CanvasGroup> group(frame.group);
-    auto setShown = [group](bool shown) {
-        if (engine::CanvasGroup* g = group.Get()) {
-            g->SetAlpha(shown ? 1 : 0);
-            g->SetInteractable(shown);
-            g->SetBlocksRaycasts(shown);
-        }
-    };
+    auto setShown = [group](bool shown) { tarnwick::ShowPanel(group.Get(), shown); };
     frame.close->OnClick().AddListener([setShown] { setShown(false); }, holder);
     AddEntryButton("DebugEntry", "调试", (assetDir / "icons" / "entry_tools.png").string(),
                    [setShown] { setShown(true); });

@@ -16,44 +16,40 @@
 #include "features/host/ShareManager.h"
 #include "features/host/ShowRecPre.h"
 #include "game/app/managers/MData.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/bars/ShowTips.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
 #include "game/ui/hud/MainScreenLayout.h"
 #include "game/ui/panels/OpenPanels.h"
-#include "game/ui/panels/PanelFrame.h"
+#include "game/ui/panels/PanelKit.h"
+#include "game/ui/panels/PanelVisibility.h"
 
 namespace features {
 
-namespace look = tarnwick::look;
 using tarnwick::AddEntryButton;
 using tarnwick::AnyPanelOpen;
 using tarnwick::kDesignWidth;
-using tarnwick::MakeLabel;
-using tarnwick::MakePanelFrame;
-using tarnwick::MakeTextButton;
-using tarnwick::PanelFrame;
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 // A card over a dimmed screen that lives until it is answered; the prompts are made one per
 // recording. The backdrop keeps taps off the map and the entries while it asks.
 features::ShowRecPre* MakeSharePrompt(engine::SceneObject* parent, const std::string& text) {
-    engine::SceneObject* root = engine::CreateUIObject("SharePrompt", parent);
-    engine::RectTransform::Of(*root).Stretch();
-    root->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.55f));
-    auto* prompt = root->AddComponent<features::ShowRecPre>();
-    engine::SceneObject* card = engine::CreateUIObject("Card", root, {0, 0}, {560, 380});
-    auto* face = card->AddComponent<engine::Image>();
-    face->SetColor(look::Panel());
-    face->SetCornerRadius(28);
-    MakeLabel(card, "Title", {0, 120}, {500, 60}, 38, look::Text(), "录屏完成");
-    MakeLabel(card, "Text", {0, 40}, {500, 80}, 26, look::Text(), text)->SetWrap(true);
-    engine::Label* hint =
-        MakeLabel(card, "FirstShare", {0, -40}, {500, 40}, 24, look::Accent(), "首次分享有惊喜哦");
+    const PanelFrame frame = MakePanelFrame("SharePrompt", "录屏完成", {560, 380}, parent);
+    tarnwick::ShowPanel(frame.group, true);
+    frame.close->GetSceneObject().SetActive(false);  // answered by one of its two buttons only
+    auto* prompt = frame.root->AddComponent<features::ShowRecPre>();
+    engine::SceneObject* card = frame.card;
+    MakeLabel(card, "Text", {0, 40}, {500, 80}, 26, PaletteColour("ui_text"), text)->SetWrap(true);
+    engine::Label* hint = MakeLabel(card, "FirstShare", {0, -40}, {500, 40}, 24, PaletteColour("ui_accent"),
+                                    "首次分享有惊喜哦");
     prompt->ShowTips = &hint->GetSceneObject();
-    prompt->DontShareBtns = MakeTextButton(card, "DontShare", {-130, -130}, {220, 80},
-                                           engine::Color::FromRGBA8(150, 150, 150), "不分享");
-    prompt->ShareBtns = MakeTextButton(card, "Share", {130, -130}, {220, 80}, look::Green(), "分享");
+    prompt->DontShareBtns =
+        MakeButton(card, "DontShare", {-130, -130}, {220, 80}, PaletteColour("ui_disabled"), "不分享");
+    prompt->ShareBtns = MakeButton(card, "Share", {130, -130}, {220, 80}, PaletteColour("ui_green"), "分享");
     return prompt;
 }
 
@@ -85,18 +81,18 @@ void BuildSidebar(const features::MainScreenServices& services) {
     holder->SetActive(false);
     auto* cbl = holder->AddComponent<features::CBLManager>();
     engine::Button* entry =
-        MakeTextButton(canvas, "SidebarEntry", {-290, 420}, {120, 56}, look::Accent(), "侧边栏");
+        MakeButton(canvas, "SidebarEntry", {-290, 420}, {120, 56}, PaletteColour("ui_accent"), "侧边栏");
     entry->GetSceneObject().SetActive(false);  // shown only where the host has a sidebar
     cbl->cblBnts = entry;
 
     PanelFrame tips = MakePanelFrame("SidebarTips", "从侧边栏进入", {600, 420});
-    tips.group->SetAlpha(1);
-    tips.group->SetInteractable(true);
-    tips.group->SetBlocksRaycasts(true);
+    tarnwick::ShowPanel(tips.group, true);
     tips.root->SetActive(false);
-    MakeLabel(tips.card, "Text", {0, 30}, {520, 100}, 28, look::Text(), "从侧边栏进入游戏，可领取20000金币")
+    MakeLabel(tips.card, "Text", {0, 30}, {520, 100}, 28, PaletteColour("ui_text"),
+              "从侧边栏进入游戏，可领取20000金币")
         ->SetWrap(true);
-    cbl->GoToMainBnts = MakeTextButton(tips.card, "Go", {0, -110}, {260, 84}, look::Green(), "去侧边栏");
+    cbl->GoToMainBnts =
+        MakeButton(tips.card, "Go", {0, -110}, {260, 84}, PaletteColour("ui_green"), "去侧边栏");
     tips.close->OnClick().AddListener(
         [root = engine::Ref<engine::SceneObject>(tips.root)] {
             if (engine::SceneObject* r = root.Get()) r->SetActive(false);
@@ -105,12 +101,11 @@ void BuildSidebar(const features::MainScreenServices& services) {
     cbl->CblTipsPanel = tips.root;
 
     PanelFrame reward = MakePanelFrame("SidebarReward", "侧边栏奖励", {600, 420});
-    reward.group->SetAlpha(1);
-    reward.group->SetInteractable(true);
-    reward.group->SetBlocksRaycasts(true);
+    tarnwick::ShowPanel(reward.group, true);
     reward.root->SetActive(false);
-    MakeLabel(reward.card, "Text", {0, 30}, {520, 80}, 32, look::Text(), "20000金币");
-    cbl->GetRewardsBtns = MakeTextButton(reward.card, "Take", {0, -110}, {260, 84}, look::Accent(), "领取");
+    MakeLabel(reward.card, "Text", {0, 30}, {520, 80}, 32, PaletteColour("ui_text"), "20000金币");
+    cbl->GetRewardsBtns =
+        MakeButton(reward.card, "Take", {0, -110}, {260, 84}, PaletteColour("ui_accent"), "领取");
     reward.close->OnClick().AddListener(
         [root = engine::Ref<engine::SceneObject>(reward.root)] {
             if (engine::SceneObject* r = root.Get()) r->SetActive(false);
@@ -141,7 +136,7 @@ void BuildRecording(const std::filesystem::path& assetDir) {
         share->Bnts = icon->GetComponent<engine::Image>();
     engine::Label* clock = MakeLabel(&entry->GetSceneObject(), "RecClock", {-100, 0}, {100, 40}, 26,
                                      engine::Color::White(), "00:00");
-    clock->SetOutline(look::Text(), 2);
+    clock->SetOutline(PaletteColour("ui_text"), 2);
     clock->GetSceneObject().AddComponent<BesideButtonTowardCentre>();
     clock->GetSceneObject().SetActive(false);
     share->ShowTimeTip = &clock->GetSceneObject();
@@ -155,7 +150,7 @@ void BuildRecording(const std::filesystem::path& assetDir) {
     share->PanelOpen = AnyPanelOpen;
     // Offered after a declined first share where the host can share; sharing itself is not built.
     engine::Button* shareButton =
-        MakeTextButton(prompts, "ShareButtons", {0, -420}, {260, 84}, look::Green(), "分享录屏");
+        MakeButton(prompts, "ShareButtons", {0, -420}, {260, 84}, PaletteColour("ui_green"), "分享录屏");
     shareButton->GetSceneObject().SetActive(false);
     share->ShowShareBtns = &shareButton->GetSceneObject();
     holder->SetActive(true);

@@ -7,12 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "features/lottery/LotteryPanel.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
+
+using tarnwick::PaletteColour;
 
 std::string FormatPercent(float fraction) {
     char text[32];
@@ -112,7 +115,7 @@ void LotteryCard::OnScratchProgress(float progress) {
 void LotteryCard::OnScratchCompleted(float progress) {
     Unsubscribe();
     SetText(progressText, FormatPercent(progress));
-    if (engine::Label* label = progressText.Get()) label->SetColor(engine::Color(0, 1, 0, 1));
+    if (engine::Label* label = progressText.Get()) label->SetColor(PaletteColour("ui_done"));
 }
 
 void LotteryCard::EndScratch() {

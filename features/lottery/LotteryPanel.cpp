@@ -9,6 +9,7 @@
 #include "game/economy/firstrun/GameInitController.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -74,11 +75,7 @@ void LotteryPanel::Start() {
 
 void LotteryPanel::OpenOrHideMyPanel(bool Show) {
     _shown = Show;
-    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
-        group->SetAlpha(Show ? 1.0f : 0.0f);
-        group->SetInteractable(Show);
-        group->SetBlocksRaycasts(Show);
-    }
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), Show);
     if (!Show) return;
     InitLevel();
     Init();

@@ -13,14 +13,17 @@
 #include "features/lottery/LotteryConfig.h"
 #include "features/lottery/LotteryPanel.h"
 #include "features/lottery/LotteryTemplates.h"
-#include "features/lottery/LotteryWidgets.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/bars/CoinEffect.h"
 #include "game/economy/bars/FlyControl.h"
+#include "game/ui/panels/PanelKit.h"
 
 namespace features {
 
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
+
 using engine::Vector2;
-using namespace widgets;
 
 namespace {
 constexpr int kSortingOrder = 20;
@@ -43,18 +46,19 @@ tarnwick::ObjectTemplatePtr CoinTemplate(const std::filesystem::path& assetDir) 
 
 engine::Button* BuyTile(engine::SceneObject* panel, int kind, Vector2 at,
                         const std::filesystem::path& assetDir, engine::Ref<engine::Label>& priceLabel) {
-    Picture(panel, "Card" + std::to_string(kind), at, {252, 362},
-            assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + "_tile.png"))
+    MakeFilledPicture(panel, "Card" + std::to_string(kind), at, {252, 362},
+                      assetDir / "lottery" / ("lottery_card" + std::to_string(kind) + "_tile.png"))
         ->SetRaycastTarget(false);
-    engine::Label* name = Text(panel, "Name" + std::to_string(kind), {at.x, at.y + 150}, {240, 44},
-                               LotteryCardName(kind), 30, engine::Color::White());
-    name->SetOutline(Palette("#3a2e24"), 2);
-    engine::Image* face =
-        Panel(panel, "Buy" + std::to_string(kind), {at.x, at.y - 222}, {252, 72}, Palette("#ff9f1c"), 36);
+    engine::Label* name = MakeLabel(panel, "Name" + std::to_string(kind), {at.x, at.y + 150}, {240, 44}, 30,
+                                    engine::Color::White(), LotteryCardName(kind));
+    name->SetOutline(PaletteColour("ui_text"), 2);
+    engine::Image* face = MakeBox(panel, "Buy" + std::to_string(kind), {at.x, at.y - 222}, {252, 72},
+                                  PaletteColour("ui_accent"), 36);
     engine::SceneObject* button = &face->GetSceneObject();
-    Picture(button, "Coin", {-88, 0}, {44, 44}, assetDir / "sprites" / "coin.png")->SetRaycastTarget(false);
-    engine::Label* price = Text(button, "Price", {22, 0}, {190, 56}, "", 32, engine::Color::White());
-    price->SetOutline(Palette("#3a2e24"), 2);
+    MakeFilledPicture(button, "Coin", {-88, 0}, {44, 44}, assetDir / "sprites" / "coin.png")
+        ->SetRaycastTarget(false);
+    engine::Label* price = MakeLabel(button, "Price", {22, 0}, {190, 56}, 32, engine::Color::White(), "");
+    price->SetOutline(PaletteColour("ui_text"), 2);
     priceLabel = price;
     return button->AddComponent<engine::Button>();
 }
@@ -65,21 +69,12 @@ LotteryPanel* BuildLotteryShop(const std::filesystem::path& assetDir) {
 
     engine::SceneObject* canvas = engine::CreateCanvas("LotteryShop", kSortingOrder);
     canvas->SetActive(false);
-    engine::SceneObject* root = engine::CreateUIObject("LotteryPanel", canvas);
-    engine::RectTransform::Of(*root).Stretch();
-    auto* group = root->AddComponent<engine::CanvasGroup>();
+    const PanelFrame frame = MakePanelFrame("LotteryPanel", "刮刮乐", {680, 1060}, canvas);
+    engine::SceneObject* root = frame.root;
     auto* shop = root->AddComponent<LotteryPanel>();
-    shop->MyPanelCanvas = group;
-
-    engine::SceneObject* dim = engine::CreateUIObject("Dim", root);
-    engine::RectTransform::Of(*dim).Stretch();
-    dim->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.6f));
-
-    engine::SceneObject* panel =
-        &Panel(root, "Panel", {0, 0}, {680, 1060}, Palette("#fff8ea"), 32)->GetSceneObject();
-    engine::Label* title = Text(panel, "Title", {0, 478}, {400, 70}, "刮刮乐", 54, Palette("#ff9f1c"));
-    title->SetOutline(Palette("#3a2e24"), 3);
-    shop->CloseThisBnts = CaptionButton(panel, "Close", {300, 490}, {68, 68}, "×", Palette("#e0413a"));
+    shop->MyPanelCanvas = frame.group;
+    engine::SceneObject* panel = frame.card;
+    shop->CloseThisBnts = frame.close;
 
     const std::array<Vector2, 4> tiles{{{-165, 225}, {165, 225}, {-165, -255}, {165, -255}}};
     std::array<engine::Ref<engine::Label>, 4> prices;

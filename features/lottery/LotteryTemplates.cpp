@@ -15,13 +15,16 @@
 #include "features/lottery/LotteryErasure2.h"
 #include "features/lottery/LotteryErasure3.h"
 #include "features/lottery/LotteryErasure4.h"
-#include "features/lottery/LotteryWidgets.h"
 #include "features/lottery/NiuNiuGame.h"
+#include "game/app/palette/UiPalette.h"
+#include "game/ui/panels/PanelKit.h"
 
 namespace features {
 
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
+
 using engine::Vector2;
-using namespace widgets;
 
 namespace {
 constexpr Vector2 kCardSize{640, 920};
@@ -29,7 +32,17 @@ constexpr Vector2 kFieldAt{0, -30};
 constexpr Vector2 kFieldSize{580, 520};
 
 engine::Color Ink() {
-    return Palette("#3a2e24");
+    return PaletteColour("ui_text");
+}
+
+// A hidden badge "中奖" that a winning line shows.
+engine::SceneObject* WinMark(engine::SceneObject* parent, Vector2 at, Vector2 size) {
+    engine::Image* badge = MakeBox(parent, "Win", at, size, PaletteColour("ui_red"), size.y / 2, false);
+    engine::Label* label =
+        MakeLabel(&badge->GetSceneObject(), "Text", {0, 0}, size, 22, engine::Color::White(), "中奖");
+    label->SetOutline(PaletteColour("ui_red_dark"), 1);
+    badge->GetSceneObject().SetActive(false);
+    return &badge->GetSceneObject();
 }
 
 // What every card has; the kind's own builder fills the field and then hands these to its card.
@@ -50,10 +63,10 @@ CardFrame StartCard(int kind, const CardArt& art) {
     frame.root = engine::CreateUIObject("LotteryCard" + std::to_string(kind), nullptr, {0, 0}, kCardSize);
     frame.root->SetActive(false);
     // The open card darkens and holds the shop behind it.
-    Panel(frame.root, "Dim", {0, 0}, {2400, 3600}, engine::Color(0, 0, 0, 0.55f));
-    Picture(frame.root, "Face", {0, 0}, kCardSize, art.face);
-    engine::Label* title =
-        Text(frame.root, "Title", {0, 374}, {300, 60}, LotteryCardName(kind), 44, engine::Color::White());
+    MakeDimmedScreen(frame.root, "Dim", {2400, 3600});
+    MakeFilledPicture(frame.root, "Face", {0, 0}, kCardSize, art.face);
+    engine::Label* title = MakeLabel(frame.root, "Title", {0, 374}, {300, 60}, 44, engine::Color::White(),
+                                     LotteryCardName(kind));
     title->SetOutline(Ink(), 3);
     frame.field = engine::CreateUIObject("Field", frame.root, kFieldAt, kFieldSize);
     return frame;
@@ -63,54 +76,54 @@ CardFrame StartCard(int kind, const CardArt& art) {
 void FinishCard(const CardFrame& frame, LotteryCard& card) {
     engine::SceneObject* root = frame.root;
     for (int i = 0; i < LotteryCard::SeriesLength; ++i) {
-        engine::Image* mark = Panel(root, "SeriesMark" + std::to_string(i), {-225.0f + 50.0f * float(i), 262},
-                                    {30, 30}, Palette("#f5c542"), 15);
+        engine::Image* mark = MakeBox(root, "SeriesMark" + std::to_string(i),
+                                      {-225.0f + 50.0f * float(i), 262}, {30, 30}, PaletteColour("gold"), 15);
         mark->SetRaycastTarget(false);
         mark->GetSceneObject().SetActive(false);
         card.ComboLotteryShow.emplace_back(&mark->GetSceneObject());
     }
-    engine::Image* mask = Picture(root, "Mask", kFieldAt, kFieldSize, frame.cover);
+    engine::Image* mask = MakeFilledPicture(root, "Mask", kFieldAt, kFieldSize, frame.cover);
     card.maskImg = mask;
     engine::Label* progress =
-        Text(root, "Progress", {215, 374}, {150, 40}, "0.00%", 26, engine::Color::White());
+        MakeLabel(root, "Progress", {215, 374}, {150, 40}, 26, engine::Color::White(), "0.00%");
     progress->SetOutline(Ink(), 2);
     card.progressText = progress;
 
-    const engine::Color orange = Palette("#ff9f1c"), green = Palette("#3bb273"), red = Palette("#e0413a");
-    card.OpenComboBtns = CaptionButton(root, "OpenCombo", {0, -385}, {240, 76}, "十连刮", orange);
-    engine::Button* doubleIt = CaptionButton(root, "DoubleGetIt", {-140, -385}, {240, 76}, "双倍领取", green);
+    const engine::Color orange = PaletteColour("ui_accent"), green = PaletteColour("ui_green"),
+                        red = PaletteColour("ui_red");
+    card.OpenComboBtns = MakeButton(root, "OpenCombo", {0, -385}, {240, 76}, orange, "十连刮", 30);
+    engine::Button* doubleIt =
+        MakeButton(root, "DoubleGetIt", {-140, -385}, {240, 76}, green, "双倍领取", 30);
     doubleIt->GetSceneObject().SetActive(false);
     card.DoubleGetIt = doubleIt;
 
     // The buy-again button's first child is its price label.
-    engine::Image* againFace = Panel(root, "ErasureAgain", {140, -385}, {240, 76}, orange, 38);
+    engine::Image* againFace = MakeBox(root, "ErasureAgain", {140, -385}, {240, 76}, orange, 38);
     engine::SceneObject* again = &againFace->GetSceneObject();
-    engine::Label* price = Text(again, "Price", {0, -16}, {230, 36}, "", 26, engine::Color::White());
+    engine::Label* price = MakeLabel(again, "Price", {0, -16}, {230, 36}, 26, engine::Color::White(), "");
     price->SetOutline(Ink(), 2);
     engine::Label* caption =
-        Text(again, "Caption", {0, 16}, {230, 36}, "再来一张", 28, engine::Color::White());
+        MakeLabel(again, "Caption", {0, 16}, {230, 36}, 28, engine::Color::White(), "再来一张");
     caption->SetOutline(Ink(), 2);
     card.ErasureAgainBtns = again->AddComponent<engine::Button>();
     again->SetActive(false);
 
-    engine::Button* next = CaptionButton(root, "ComboNext", {140, -385}, {240, 76}, "下一张", orange);
+    engine::Button* next = MakeButton(root, "ComboNext", {140, -385}, {240, 76}, orange, "下一张", 30);
     next->GetSceneObject().SetActive(false);
     card.ComboLotteryBtns = next;
     // Shown by the set-up on a single card, and by the end on a series card.
-    engine::Button* close = CaptionButton(root, "Close", {282, 424}, {64, 64}, "×", red);
+    engine::Button* close = MakeButton(root, "Close", {282, 424}, {64, 64}, red, "×", 30);
     close->GetSceneObject().SetActive(false);
     card.CloseThisBtns = close;
 }
 
 engine::Label* Number(engine::SceneObject* parent, const std::string& name, Vector2 at, float size = 44) {
-    engine::Label* label = Text(parent, name, at, {100, 56}, "0", size, Ink());
+    engine::Label* label = MakeLabel(parent, name, at, {100, 56}, size, Ink(), "0");
     return label;
 }
 
 engine::Label* Prize(engine::SceneObject* parent, Vector2 at, float width = 150) {
-    engine::Label* label = Text(parent, "Prize", at, {width, 44}, "0", 30, Palette("#c98a16"));
-    label->SetOutline(Palette("#fff3b0"), 1);
-    return label;
+    return MakeMoneyLabel(parent, "Prize", at, {width, 44}, 30, "0");
 }
 
 engine::SceneObject* Card1(const LotteryCardConfig& config, const CardArt& art) {
@@ -119,14 +132,14 @@ engine::SceneObject* Card1(const LotteryCardConfig& config, const CardArt& art) 
     card->MyBonusPool = config.prizes;
     for (int i = 0; i < 4; ++i) {
         const float y = 180.0f - 120.0f * float(i);
-        engine::SceneObject* row =
-            &Panel(frame.field, "Line" + std::to_string(i), {0, y}, {560, 104}, Palette("#f4e3c3"), 16)
-                 ->GetSceneObject();
-        Text(row, "EnemyCaption", {-200, 30}, {120, 30}, "对手", 22, Palette("#a82b26"));
+        engine::SceneObject* row = &MakeBox(frame.field, "Line" + std::to_string(i), {0, y}, {560, 104},
+                                            PaletteColour("ui_cell"), 16)
+                                        ->GetSceneObject();
+        MakeLabel(row, "EnemyCaption", {-200, 30}, {120, 30}, 22, PaletteColour("ui_red_dark"), "对手");
         card->EnemyCount_T.emplace_back(Number(row, "Enemy", {-200, -12}));
-        Text(row, "MyCaption", {-50, 30}, {120, 30}, "我的", 22, Palette("#2a8554"));
+        MakeLabel(row, "MyCaption", {-50, 30}, {120, 30}, 22, PaletteColour("ui_green_dark"), "我的");
         card->MyCount_T.emplace_back(Number(row, "Mine", {-50, -12}));
-        Text(row, "PrizeCaption", {150, 30}, {150, 30}, "奖金", 22, Ink());
+        MakeLabel(row, "PrizeCaption", {150, 30}, {150, 30}, 22, Ink(), "奖金");
         card->Bonus_T.emplace_back(Prize(row, {150, -12}, 190));
         card->WinningDisplays.emplace_back(WinMark(row, {238, 30}, {70, 32}));
     }
@@ -136,9 +149,9 @@ engine::SceneObject* Card1(const LotteryCardConfig& config, const CardArt& art) 
 
 // The winning number of cards 2 and 4, across the top of the field.
 engine::Label* WinningRow(engine::SceneObject* field) {
-    Text(field, "WinningCaption", {-90, 205}, {200, 50}, "中奖号码", 32, Ink());
-    Panel(field, "WinningBall", {70, 205}, {84, 84}, Palette("#f5c542"), 42)->SetRaycastTarget(false);
-    return Text(field, "WinningNumber", {70, 205}, {84, 60}, "0", 44, Palette("#a82b26"));
+    MakeLabel(field, "WinningCaption", {-90, 205}, {200, 50}, 32, Ink(), "中奖号码");
+    MakeBox(field, "WinningBall", {70, 205}, {84, 84}, PaletteColour("gold"), 42)->SetRaycastTarget(false);
+    return MakeLabel(field, "WinningNumber", {70, 205}, {84, 60}, 44, PaletteColour("ui_red_dark"), "0");
 }
 
 engine::SceneObject* Card2(const LotteryCardConfig& config, const CardArt& art) {
@@ -150,9 +163,9 @@ engine::SceneObject* Card2(const LotteryCardConfig& config, const CardArt& art) 
     const float step = std::min(130.0f, 380.0f / float(rows));
     for (int i = 0; i < config.lines; ++i) {
         const Vector2 at{i % 2 == 0 ? -142.0f : 142.0f, 85.0f - step * float(i / 2)};
-        engine::SceneObject* cell =
-            &Panel(frame.field, "Line" + std::to_string(i), at, {270, step - 14}, Palette("#dfe9f5"), 16)
-                 ->GetSceneObject();
+        engine::SceneObject* cell = &MakeBox(frame.field, "Line" + std::to_string(i), at, {270, step - 14},
+                                             PaletteColour("ui_line_blue"), 16)
+                                         ->GetSceneObject();
         auto* line = cell->AddComponent<LotterLine2>();
         line->CurrentNumber_T = Number(cell, "Number", {-70, 0});
         line->CurrentBonus = 0;
@@ -169,12 +182,13 @@ NiuNiuGame* Hand(engine::SceneObject* parent, const std::string& name, Vector2 a
     engine::SceneObject* row = engine::CreateUIObject(name, parent, at, {560, 64});
     auto* hand = row->AddComponent<NiuNiuGame>();
     for (int i = 0; i < 5; ++i) {
-        engine::SceneObject* face = &Panel(row, "Card" + std::to_string(i), {firstX + 50.0f * float(i), 0},
-                                           {44, 60}, engine::Color::White(), 7)
+        engine::SceneObject* face = &MakeBox(row, "Card" + std::to_string(i), {firstX + 50.0f * float(i), 0},
+                                             {44, 60}, engine::Color::White(), 7)
                                          ->GetSceneObject();
-        hand->ShowNums[std::size_t(i)] = Text(face, "Name", {0, 0}, {44, 50}, "", 28, Ink());
+        hand->ShowNums[std::size_t(i)] = MakeLabel(face, "Name", {0, 0}, {44, 50}, 28, Ink(), "");
     }
-    engine::Label* result = Text(row, "Result", {firstX + 310, 0}, {110, 50}, "", 32, Palette("#a82b26"));
+    engine::Label* result =
+        MakeLabel(row, "Result", {firstX + 310, 0}, {110, 50}, 32, PaletteColour("ui_red_dark"), "");
     hand->resultText = result;
     return hand;
 }
@@ -183,14 +197,14 @@ engine::SceneObject* Card3(const LotteryCardConfig& config, const CardArt& art) 
     CardFrame frame = StartCard(3, art);
     auto* card = frame.root->AddComponent<LotteryErasure3>();
     card->myLotterBonus = config.prizes;
-    Panel(frame.field, "DealerStrip", {0, 200}, {560, 84}, Palette("#f4e3c3"), 16);
-    Text(frame.field, "DealerCaption", {-232, 200}, {80, 40}, "庄家", 26, Palette("#a82b26"));
+    MakeBox(frame.field, "DealerStrip", {0, 200}, {560, 84}, PaletteColour("ui_cell"), 16);
+    MakeLabel(frame.field, "DealerCaption", {-232, 200}, {80, 40}, 26, PaletteColour("ui_red_dark"), "庄家");
     card->EnemyNiuNiu = Hand(frame.field, "Dealer", {0, 200}, -165);
     const float step = std::min(110.0f, 400.0f / float(config.lines));
     for (int i = 0; i < config.lines; ++i) {
         const float y = 95.0f - step * float(i);
-        engine::SceneObject* strip = &Panel(frame.field, "HandStrip" + std::to_string(i), {0, y},
-                                            {560, step - 12}, Palette("#e3f4ea"), 16)
+        engine::SceneObject* strip = &MakeBox(frame.field, "HandStrip" + std::to_string(i), {0, y},
+                                              {560, step - 12}, PaletteColour("ui_line_green"), 16)
                                           ->GetSceneObject();
         strip->GetComponent<engine::Image>()->SetRaycastTarget(false);
         card->MyNiuNiu.emplace_back(Hand(frame.field, "Hand" + std::to_string(i), {0, y}, -230));
@@ -210,9 +224,9 @@ engine::SceneObject* Card4(const LotteryCardConfig& config, const CardArt& art) 
     const float numberStep = std::min(90.0f, 360.0f / float(config.numbersPerLine));
     for (int i = 0; i < config.lines; ++i) {
         const float y = 90.0f - step * float(i);
-        engine::SceneObject* row =
-            &Panel(frame.field, "Line" + std::to_string(i), {0, y}, {560, step - 14}, Palette("#efe3fa"), 16)
-                 ->GetSceneObject();
+        engine::SceneObject* row = &MakeBox(frame.field, "Line" + std::to_string(i), {0, y}, {560, step - 14},
+                                            PaletteColour("ui_line_purple"), 16)
+                                        ->GetSceneObject();
         auto* line = row->AddComponent<LotterLine4>();
         for (int n = 0; n < config.numbersPerLine; ++n) {
             const float x = -225.0f + numberStep * float(n);

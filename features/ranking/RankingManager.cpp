@@ -13,6 +13,7 @@
 #include "game/app/data/SaveKeys.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "game/world/components/CArea.h"
 #include "game/world/components/CCity.h"
 #include "game/world/components/CRegion.h"
@@ -79,11 +80,7 @@ void RankingManager::Start() {
 
 void RankingManager::OpenOrHideMyPanel(bool show) {
     if (show) GetUserInfo();
-    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
-        group->SetAlpha(show ? 1 : 0);
-        group->SetInteractable(show);
-        group->SetBlocksRaycasts(show);
-    }
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), show);
 }
 
 void RankingManager::OnClickAllRank() {

@@ -14,20 +14,19 @@
 #include "features/ranking/AreaSingleRank.h"
 #include "features/ranking/SingleRank.h"
 #include "game/app/managers/MData.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
-#include "game/ui/panels/PanelFrame.h"
+#include "game/ui/panels/PanelKit.h"
 #include "game/world/components/CRegion.h"
 #include "services/image/ImageLoadMgr.h"
 
 namespace features {
 
-namespace look = tarnwick::look;
 using tarnwick::AddEntryButton;
-using tarnwick::MakeLabel;
-using tarnwick::MakePanelFrame;
-using tarnwick::MakePicture;
-using tarnwick::PanelFrame;
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 constexpr engine::Vector2 kCard{660, 1060};
@@ -44,7 +43,7 @@ ListParts MakeList(engine::SceneObject* parent, const std::string& name, engine:
     ListParts parts;
     parts.view = engine::CreateUIObject(name, parent, position, size);
     auto* back = parts.view->AddComponent<engine::Image>();
-    back->SetColor(engine::Color::FromRGBA8(255, 240, 214));
+    back->SetColor(PaletteColour("ui_row_light"));
     back->SetCornerRadius(16);
     parts.view->AddComponent<engine::RectMask2D>();
     parts.scroll = parts.view->AddComponent<engine::ScrollView>();
@@ -60,7 +59,8 @@ features::SingleRank* MakePlayerRow(engine::SceneObject* row, float width, float
                                     const std::filesystem::path& assetDir) {
     auto* rank = row->AddComponent<features::SingleRank>();
     const float left = -width / 2;
-    rank->RankNum_Text = MakeLabel(row, "Rank", {left + 40, 0}, {70, height}, 30, look::Text(), "");
+    rank->RankNum_Text =
+        MakeLabel(row, "Rank", {left + 40, 0}, {70, height}, 30, PaletteColour("ui_text"), "");
     for (int m = 0; m < 3; ++m) {
         engine::Image* medal = MakePicture(row, "Medal", {left + 40, 0}, {56, 56},
                                            assetDir / "icons" / ("medal_" + std::to_string(m + 1) + ".png"));
@@ -70,11 +70,11 @@ features::SingleRank* MakePlayerRow(engine::SceneObject* row, float width, float
     engine::Image* avatar = MakePicture(row, "Avatar", {left + 120, 0}, {height - 18, height - 18},
                                         assetDir / "icons" / "avatar_default.png");
     rank->avatar_Img = avatar;
-    engine::Label* name = MakeLabel(row, "Name", {left + 285, 0}, {200, height}, 26, look::Text(), "");
+    engine::Label* name =
+        MakeLabel(row, "Name", {left + 285, 0}, {200, height}, 26, PaletteColour("ui_text"), "");
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
     rank->Name_Text = name;
-    engine::Label* value = MakeLabel(row, "Value", {width / 2 - 105, 0}, {190, height}, 28,
-                                     engine::Color::FromRGBA8(201, 138, 22), "");
+    engine::Label* value = MakeMoneyLabel(row, "Value", {width / 2 - 105, 0}, {190, height}, 28, "");
     value->SetAlignment(engine::TextAnchor::MiddleRight);
     rank->value_Text = value;
     return rank;
@@ -100,15 +100,16 @@ engine::SceneObject* MakeProvinceRow(engine::SceneObject* parent, const std::fil
     face->SetRaycastTarget(false);
     auto* area = row->AddComponent<features::AreaSingleRank>();
     const float top = height / 2;
-    area->RankNum_Text = MakeLabel(row, "Rank", {-200, top - 40}, {180, 50}, 30, look::Accent(), "");
-    area->Name_Text = MakeLabel(row, "Province", {0, top - 40}, {220, 50}, 34, look::Text(), "");
-    area->Count_Text = MakeLabel(row, "Count", {210, top - 40}, {160, 50}, 26, look::Text(), "");
+    area->RankNum_Text =
+        MakeLabel(row, "Rank", {-200, top - 40}, {180, 50}, 30, PaletteColour("ui_accent"), "");
+    area->Name_Text = MakeLabel(row, "Province", {0, top - 40}, {220, 50}, 34, PaletteColour("ui_text"), "");
+    area->Count_Text = MakeLabel(row, "Count", {210, top - 40}, {160, 50}, 26, PaletteColour("ui_text"), "");
     const float slotHeight = 100;
     for (int j = 0; j < 3; ++j) {
         engine::SceneObject* slot = engine::CreateUIObject(
             "Player", row, {0, top - 120 - (slotHeight + 10) * float(j)}, {kListWidth - 30, slotHeight});
         auto* slotFace = slot->AddComponent<engine::Image>();
-        slotFace->SetColor(engine::Color::FromRGBA8(255, 248, 234));
+        slotFace->SetColor(PaletteColour("ui_panel"));
         slotFace->SetCornerRadius(12);
         slotFace->SetRaycastTarget(false);
         area->SingleRanks.emplace_back(MakePlayerRow(slot, kListWidth - 30, slotHeight, assetDir));
@@ -120,20 +121,20 @@ engine::Button* MakeTab(engine::SceneObject* parent, const std::string& name, fl
                         const std::string& caption, std::array<engine::Ref<engine::SceneObject>, 2>& looks) {
     engine::SceneObject* tab = engine::CreateUIObject(name, parent, {x, 0}, {280, 70});
     auto* hit = tab->AddComponent<engine::Image>();
-    hit->SetColor(engine::Color(1, 1, 1, 0));
+    hit->SetColor(PaletteColour("ui_clear"));
     auto* button = tab->AddComponent<engine::Button>();
     engine::SceneObject* selected = engine::CreateUIObject("Selected", tab, {0, 0}, {280, 70});
     auto* on = selected->AddComponent<engine::Image>();
-    on->SetColor(look::Accent());
+    on->SetColor(PaletteColour("ui_accent"));
     on->SetCornerRadius(35);
     on->SetRaycastTarget(false);
     MakeLabel(selected, "Caption", {0, 0}, {280, 70}, 32, engine::Color::White(), caption);
     engine::SceneObject* unselected = engine::CreateUIObject("Unselected", tab, {0, 0}, {280, 70});
     auto* off = unselected->AddComponent<engine::Image>();
-    off->SetColor(engine::Color::FromRGBA8(240, 226, 204));
+    off->SetColor(PaletteColour("ui_tab_off"));
     off->SetCornerRadius(35);
     off->SetRaycastTarget(false);
-    MakeLabel(unselected, "Caption", {0, 0}, {280, 70}, 32, look::Text(), caption);
+    MakeLabel(unselected, "Caption", {0, 0}, {280, 70}, 32, PaletteColour("ui_text"), caption);
     looks[0] = selected;
     looks[1] = unselected;
     return button;
@@ -177,15 +178,17 @@ features::RankingManager* InstallRanking(const features::MainScreenServices& ser
     manager->RankingShow[1] = provinces.view;
     for (ListParts* parts : {&national, &provinces}) {
         // Under the rows: seen only while the board has not come, or when it could not.
-        engine::Label* state = MakeLabel(parts->view, "Empty", {0, 0}, {560, 60}, 26, look::Text(),
-                                         features::RankingManager::BoardLoadingText);
+        engine::Label* state =
+            MakeLabel(parts->view, "Empty", {0, 0}, {560, 60}, 26, PaletteColour("ui_text"),
+                      features::RankingManager::BoardLoadingText);
         state->GetSceneObject().SetSiblingIndex(0);
         (parts == &national ? manager->AllRankState_Text : manager->AreaRankState_Text) = state;
     }
 
-    MakeLabel(frame.card, "MyRankTitle", {-150, -kCard.y / 2 + 60}, {260, 60}, 30, look::Text(), "我的排名");
-    manager->MyRankNums_Text =
-        MakeLabel(frame.card, "MyRank", {120, -kCard.y / 2 + 60}, {260, 60}, 44, look::Accent(), "未上榜");
+    MakeLabel(frame.card, "MyRankTitle", {-150, -kCard.y / 2 + 60}, {260, 60}, 30, PaletteColour("ui_text"),
+              "我的排名");
+    manager->MyRankNums_Text = MakeLabel(frame.card, "MyRank", {120, -kCard.y / 2 + 60}, {260, 60}, 44,
+                                         PaletteColour("ui_accent"), "未上榜");
     manager->MyRankNums_Text->SetRichText(true);
 
     // The panel's own open button: the manager wires it with the click sound.

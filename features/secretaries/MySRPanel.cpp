@@ -17,6 +17,7 @@
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -163,11 +164,7 @@ void MySRPanel::OpenOrHideMyPanel(bool show) {
         SetShown(dissatisfiedTips.Get(), false);
     }
     _shown = show;
-    if (MyPanelCanvas) {
-        MyPanelCanvas->SetAlpha(show ? 1.0f : 0.0f);
-        MyPanelCanvas->SetInteractable(show);
-        MyPanelCanvas->SetBlocksRaycasts(show);
-    }
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), show);
     if (show) RefreshDisplay();
 }
 

@@ -11,10 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFactory.h"
-#include "features/common/PanelKit.h"
 #include "features/secretaries/MySRPanel.h"
+#include "game/app/palette/UiPalette.h"
+#include "game/ui/panels/PanelKit.h"
+#include "game/ui/panels/PanelVisibility.h"
 
 namespace features {
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 using engine::Color;
@@ -31,7 +36,7 @@ const char* const kClothingCaptions[3] = {"西装", "针织衫", "马甲"};
 const char* const kFigureCaptions[3] = {"娇小", "匀称", "高挑"};
 
 Color MaskColour() {
-    return Color(0.13f, 0.15f, 0.2f, 0.88f);
+    return PaletteColour("ui_mask");
 }
 
 SceneObject* LeftAnchored(const std::string& name, SceneObject* parent, float centreX, Vector2 size) {
@@ -47,7 +52,7 @@ engine::ScrollView* HorizontalScroll(const std::string& name, SceneObject* paren
                                      Vector2 size, float contentWidth, SceneObject** content) {
     SceneObject* view = engine::CreateUIObject(name, parent, position, size);
     auto* hit = view->AddComponent<engine::Image>();
-    hit->SetColor(Color(1, 1, 1, 0));  // takes the drags
+    hit->SetColor(PaletteColour("ui_clear"));  // takes the drags
     auto* scroll = view->AddComponent<engine::ScrollView>();
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
@@ -71,12 +76,12 @@ void BuildCarousel(MySRPanel& panel, SceneObject* window) {
         const float x = static_cast<float>(kLeftOffset + i * (kCell + kSpacing) + kCell / 2);
         SceneObject* cell = LeftAnchored("Secretary" + std::to_string(i), content, x, {kCell, kCellHeight});
         auto* back = cell->AddComponent<engine::Image>();
-        back->SetColor(Color::FromRGBA8(255, 236, 204));
+        back->SetColor(PaletteColour("ui_row"));
         back->SetCornerRadius(26);
         back->SetRaycastTarget(false);
         auto* character = cell->AddComponent<SecretaryCharacter>();
-        character->Show = kit::Picture("Show", cell, {0, 0}, {360, 480}, nullptr);
-        engine::Image* mask = kit::Picture("Mask", cell, {0, 0}, {360, 480}, nullptr);
+        character->Show = MakePicture(cell, "Show", {0, 0}, {360, 480}, nullptr);
+        engine::Image* mask = MakePicture(cell, "Mask", {0, 0}, {360, 480}, nullptr);
         mask->SetColor(MaskColour());
         character->Mask = mask;
         panel.AllCharacter[i] = character;
@@ -86,24 +91,24 @@ void BuildCarousel(MySRPanel& panel, SceneObject* window) {
     slide->spacing = kSpacing;
     slide->leftOffset = kLeftOffset;
     slide->totalItemNum = SecretaryCount;
-    slide->pageText = kit::Text("Page", window, {0, -20}, {200, 36}, "1/27", 26);
+    slide->pageText = MakeLabel(window, "Page", {0, -20}, {200, 36}, 26, PaletteColour("ui_text"), "1/27");
     panel.MySlide = slide;
-    panel.LeftBnts = kit::CaptionButton("Left", window, {-290, 255}, {70, 130}, "<", kit::AccentColour(), 44);
-    panel.RightBnts =
-        kit::CaptionButton("Right", window, {290, 255}, {70, 130}, ">", kit::AccentColour(), 44);
+    panel.LeftBnts = MakeButton(window, "Left", {-290, 255}, {70, 130}, PaletteColour("ui_accent"), "<", 44);
+    panel.RightBnts = MakeButton(window, "Right", {290, 255}, {70, 130}, PaletteColour("ui_accent"), ">", 44);
 }
 
 void BuildBubbleAndCurtain(MySRPanel& panel, SceneObject* window) {
     engine::Image* curtain =
-        kit::Box("Curtain", window, {0, 255}, {MySRPanel::CurtainClosedWidth, kCellHeight},
-                 Color::FromRGBA8(255, 150, 170, 210), 26);
+        MakeBox(window, "Curtain", {0, 255}, {MySRPanel::CurtainClosedWidth, kCellHeight},
+                PaletteColour("ui_curtain"), 26);
     curtain->SetRaycastTarget(false);
     curtain->GetSceneObject().SetActive(false);  // shown only while an interaction runs
     panel.curtain = &engine::RectTransform::Of(curtain->GetSceneObject());
     // Drawn at twice its size when it speaks.
-    engine::Image* bubble = kit::Box("Bubble", window, {120, 440}, {170, 56}, Color::White(), 18);
+    engine::Image* bubble = MakeBox(window, "Bubble", {120, 440}, {170, 56}, Color::White(), 18);
     bubble->SetRaycastTarget(false);
-    engine::Label* text = kit::Text("Line", &bubble->GetSceneObject(), {0, 0}, {160, 52}, "", 12);
+    engine::Label* text =
+        MakeLabel(&bubble->GetSceneObject(), "Line", {0, 0}, {160, 52}, 12, PaletteColour("ui_text"), "");
     text->SetWrap(true);
     bubble->GetSceneObject().GetTransform().SetLocalScale({0, 0, 0});
     panel.dialogBox = &bubble->GetSceneObject();
@@ -111,38 +116,37 @@ void BuildBubbleAndCurtain(MySRPanel& panel, SceneObject* window) {
 }
 
 engine::Label* InfoRow(SceneObject* box, float y, const std::string& caption) {
-    kit::Text(caption + "Caption", box, {-150, y}, {240, 40}, caption, 28);
-    return kit::Text(caption + "Value", box, {120, y}, {320, 40}, "", 30, Color::FromRGBA8(201, 138, 22));
+    MakeLabel(box, caption + "Caption", {-150, y}, {240, 40}, 28, PaletteColour("ui_text"), caption);
+    return MakeMoneyLabel(box, caption + "Value", {120, y}, {320, 40}, 30, "");
 }
 
 void BuildFigures(MySRPanel& panel, SceneObject* window) {
-    panel.Names_T = kit::Text("Name", window, {0, -62}, {400, 50}, "", 40);
+    panel.Names_T = MakeLabel(window, "Name", {0, -62}, {400, 50}, 40, PaletteColour("ui_text"), "");
     panel.NotBuyInfoBg =
-        kit::Box("NotBuyInfo", window, {0, -175}, {600, 150}, Color::FromRGBA8(226, 226, 226), 20);
-    panel.BuyInfoBg = kit::Box("BuyInfo", window, {0, -175}, {600, 150}, Color::FromRGBA8(255, 236, 204), 20);
+        MakeBox(window, "NotBuyInfo", {0, -175}, {600, 150}, PaletteColour("ui_row_locked"), 20);
+    panel.BuyInfoBg = MakeBox(window, "BuyInfo", {0, -175}, {600, 150}, PaletteColour("ui_row"), 20);
     SceneObject* rows = engine::CreateUIObject("Rows", window, {0, -175}, {600, 150});
     panel.Level_T = InfoRow(rows, 45, "等级");
     panel.makeBonus_T = InfoRow(rows, 0, "收益");
     panel.OfflineGain_T = InfoRow(rows, -45, "离线加成");
 
     engine::Button* upgrade =
-        kit::CaptionButton("Upgrade", window, {-150, -305}, {280, 96}, "", kit::GreenColour());
-    kit::Text("Title", &upgrade->GetSceneObject(), {0, 22}, {260, 36}, "升级", 26, Color::White());
-    panel.UpgradeBnts_T =
-        kit::Text("Cost", &upgrade->GetSceneObject(), {0, -16}, {260, 40}, "", 30, kit::MoneyColour());
-    panel.UpgradeBnts_T->SetOutline(kit::TextColour(), 2);
+        MakeButton(window, "Upgrade", {-150, -305}, {280, 96}, PaletteColour("ui_green"), "", 30);
+    MakeLabel(&upgrade->GetSceneObject(), "Title", {0, 22}, {260, 36}, 26, Color::White(), "升级");
+    panel.UpgradeBnts_T = MakeMoneyLabel(&upgrade->GetSceneObject(), "Cost", {0, -16}, {260, 40}, 30, "");
+    panel.UpgradeBnts_T->SetOutline(PaletteColour("ui_text"), 2);
     panel.UpgradeBnts = upgrade;
-    panel.VideoUpgradeBnts =
-        kit::CaptionButton("VideoUpgrade", window, {150, -305}, {280, 96}, "看视频升级", kit::AccentColour());
-    panel.intimateInteractionBtns = kit::CaptionButton("Interaction", window, {0, -400}, {300, 76},
-                                                       "亲密互动", Color::FromRGBA8(240, 110, 140));
+    panel.VideoUpgradeBnts = MakeButton(window, "VideoUpgrade", {150, -305}, {280, 96},
+                                        PaletteColour("ui_accent"), "看视频升级", 30);
+    panel.intimateInteractionBtns =
+        MakeButton(window, "Interaction", {0, -400}, {300, 76}, PaletteColour("ui_pink"), "亲密互动", 30);
     panel.OpenRecruitmentPanelBnts =
-        kit::CaptionButton("Recruit", window, {0, -330}, {360, 110}, "招募秘书", kit::AccentColour(), 40);
+        MakeButton(window, "Recruit", {0, -330}, {360, 110}, PaletteColour("ui_accent"), "招募秘书", 40);
 }
 
 void BuildAvatarStrip(MySRPanel& panel, SceneObject* window) {
     SceneObject* content = nullptr;
-    kit::Box("StripBack", window, {0, -505}, {640, 124}, Color::FromRGBA8(245, 227, 195), 20)
+    MakeBox(window, "StripBack", {0, -505}, {640, 124}, PaletteColour("ui_cell"), 20)
         ->SetRaycastTarget(false);
     HorizontalScroll("Avatars", window, {0, -505}, {620, 116}, SecretaryCount * kAvatarStep + 8, &content);
     for (int i = 0; i < SecretaryCount; ++i) {
@@ -150,16 +154,16 @@ void BuildAvatarStrip(MySRPanel& panel, SceneObject* window) {
             LeftAnchored("Avatar" + std::to_string(i), content,
                          4 + kAvatarStep * (static_cast<float>(i) + 0.5f), {kAvatar + 8, kAvatar + 8});
         auto* face = item->AddComponent<engine::Image>();
-        face->SetColor(Color(1, 1, 1, 0.01f));
+        face->SetColor(PaletteColour("ui_veil"));
         item->AddComponent<engine::Button>();
         auto* avatar = item->AddComponent<AvatarSelectionItems>();
         engine::Image* mark =
-            kit::Box("Select", item, {0, 0}, {kAvatar + 8, kAvatar + 8}, kit::AccentColour(), 22);
+            MakeBox(item, "Select", {0, 0}, {kAvatar + 8, kAvatar + 8}, PaletteColour("ui_accent"), 22);
         mark->SetRaycastTarget(false);
         mark->GetSceneObject().SetActive(false);
         avatar->selectGo = &mark->GetSceneObject();
-        avatar->Show = kit::Picture("Show", item, {0, 0}, {kAvatar, kAvatar}, nullptr);
-        engine::Image* mask = kit::Picture("Mask", item, {0, 0}, {kAvatar, kAvatar}, nullptr);
+        avatar->Show = MakePicture(item, "Show", {0, 0}, {kAvatar, kAvatar}, nullptr);
+        engine::Image* mask = MakePicture(item, "Mask", {0, 0}, {kAvatar, kAvatar}, nullptr);
         mask->SetColor(MaskColour());
         avatar->Mask = mask;
         avatar->MySecretaryId = i + 1;
@@ -170,22 +174,21 @@ void BuildAvatarStrip(MySRPanel& panel, SceneObject* window) {
 
 // A popup over the panel: a dim backdrop that takes the taps meant for what lies under it.
 SceneObject* Popup(const std::string& name, SceneObject* root) {
-    return &kit::Box(name, root, {0, 0}, {720, 1280}, Color(0, 0, 0, 0.5f))->GetSceneObject();
+    return &MakeDimmedScreen(root, name)->GetSceneObject();
 }
 
 // One option of a selector: child 0 the selected mark, child 1 the unlocked look, child 2 the lock.
 engine::Button* OptionButton(SceneObject* row, float x, const std::string& caption, bool lockable) {
-    engine::Image* face = kit::Box(caption, row, {x, 0}, {150, 84}, Color::FromRGBA8(255, 236, 204), 20);
+    engine::Image* face = MakeBox(row, caption, {x, 0}, {150, 84}, PaletteColour("ui_row"), 20);
     engine::Image* mark =
-        kit::Box("Selected", &face->GetSceneObject(), {0, 0}, {150, 84}, kit::AccentColour(), 20);
+        MakeBox(&face->GetSceneObject(), "Selected", {0, 0}, {150, 84}, PaletteColour("ui_accent"), 20);
     mark->SetRaycastTarget(false);
     SceneObject* unlocked = engine::CreateUIObject("Unlocked", &face->GetSceneObject(), {0, 0}, {150, 84});
-    kit::Text("Caption", unlocked, {0, 0}, {150, 84}, caption, 30);
+    MakeLabel(unlocked, "Caption", {0, 0}, {150, 84}, 30, PaletteColour("ui_text"), caption);
     SceneObject* lock = engine::CreateUIObject("Lock", &face->GetSceneObject(), {0, 0}, {150, 84});
-    kit::Box("Shade", lock, {0, 0}, {150, 84}, Color::FromRGBA8(120, 120, 130, 235), 20)
-        ->SetRaycastTarget(false);
-    kit::Text("Caption", lock, {0, 14}, {150, 40}, caption, 26, Color::White());
-    kit::Text("Video", lock, {0, -22}, {150, 30}, "看视频解锁", 20, kit::MoneyColour());
+    MakeBox(lock, "Shade", {0, 0}, {150, 84}, PaletteColour("ui_lock_shade"), 20)->SetRaycastTarget(false);
+    MakeLabel(lock, "Caption", {0, 14}, {150, 40}, 26, Color::White(), caption);
+    MakeMoneyLabel(lock, "Video", {0, -22}, {150, 30}, 20, "看视频解锁");
     unlocked->SetActive(!lockable);
     lock->SetActive(lockable);
     return face->GetSceneObject().AddComponent<engine::Button>();
@@ -194,7 +197,7 @@ engine::Button* OptionButton(SceneObject* row, float x, const std::string& capti
 MySRRecruitment* Selector(SceneObject* panel, float y, const std::string& title,
                           const char* const captions[3]) {
     SceneObject* row = engine::CreateUIObject(title, panel, {0, y}, {560, 150});
-    kit::Text("Title", row, {0, 68}, {560, 36}, title, 28);
+    MakeLabel(row, "Title", {0, 68}, {560, 36}, 28, PaletteColour("ui_text"), title);
     row->SetActive(false);
     auto* selector = row->AddComponent<MySRRecruitment>();
     for (int k = 0; k < 3; ++k)
@@ -206,33 +209,36 @@ MySRRecruitment* Selector(SceneObject* panel, float y, const std::string& title,
 
 void BuildRecruitment(MySRPanel& panel, SceneObject* root) {
     SceneObject* go = Popup("Recruitment", root);
-    SceneObject* box = &kit::Box("Box", go, {0, 0}, {620, 760}, kit::PanelColour(), 30)->GetSceneObject();
-    kit::Text("Title", box, {0, 320}, {500, 60}, "选择秘书类型", 40);
-    panel.CloseRecruitmentPanelBnts = kit::CloseButton(box, {270, 340});
+    SceneObject* box =
+        &MakeBox(go, "Box", {0, 0}, {620, 760}, PaletteColour("ui_panel"), 30)->GetSceneObject();
+    MakeLabel(box, "Title", {0, 320}, {500, 60}, 40, PaletteColour("ui_text"), "选择秘书类型");
+    panel.CloseRecruitmentPanelBnts = MakeCloseButton(box, {270, 340}, 72);
     panel.MySSR_style = Selector(box, 180, "风格", kStyleCaptions);
     panel.MySSR_clothing = Selector(box, 20, "服装", kClothingCaptions);
     panel.MySSR_figure = Selector(box, -140, "身形", kFigureCaptions);
     panel.SureChoseBnts =
-        kit::CaptionButton("Sure", box, {0, -295}, {300, 96}, "确定", kit::GreenColour(), 36);
+        MakeButton(box, "Sure", {0, -295}, {300, 96}, PaletteColour("ui_green"), "确定", 36);
     go->SetActive(false);
     panel.RecruitmentPanelGo = go;
 }
 
 void BuildOffer(MySRPanel& panel, SceneObject* root) {
     SceneObject* popup = Popup("Offer", root);
-    SceneObject* go = &kit::Box("Box", popup, {0, 0}, {600, 900}, kit::PanelColour(), 30)->GetSceneObject();
+    SceneObject* go =
+        &MakeBox(popup, "Box", {0, 0}, {600, 900}, PaletteColour("ui_panel"), 30)->GetSceneObject();
     auto* offer = popup->AddComponent<ShowSPanel>();
-    kit::Text("Title", go, {0, 400}, {500, 56}, "应聘秘书", 40);
-    kit::Box("Frame", go, {0, 120}, {380, 500}, Color::FromRGBA8(255, 236, 204), 26)->SetRaycastTarget(false);
-    offer->ShowS = kit::Picture("Picture", go, {0, 120}, {360, 480}, nullptr);
-    offer->ShowName = kit::Text("Name", go, {0, -160}, {400, 50}, "", 38);
-    engine::Button* cost = kit::CaptionButton("Cost", go, {0, -250}, {400, 90}, "", kit::GreenColour(), 34);
+    MakeLabel(go, "Title", {0, 400}, {500, 56}, 40, PaletteColour("ui_text"), "应聘秘书");
+    MakeBox(go, "Frame", {0, 120}, {380, 500}, PaletteColour("ui_row"), 26)->SetRaycastTarget(false);
+    offer->ShowS = MakePicture(go, "Picture", {0, 120}, {360, 480}, nullptr);
+    offer->ShowName = MakeLabel(go, "Name", {0, -160}, {400, 50}, 38, PaletteColour("ui_text"), "");
+    engine::Button* cost = MakeButton(go, "Cost", {0, -250}, {400, 90}, PaletteColour("ui_green"));
     panel.CostSecretaryBnts = cost;
-    panel.CostSecretaryBnts_T = cost->GetSceneObject().GetComponentInChildren<engine::Label>(true);
+    panel.CostSecretaryBnts_T =
+        MakeLabel(&cost->GetSceneObject(), "Caption", {0, 0}, {400, 90}, 34, engine::Color::White());
     panel.VideoSecretaryBnts =
-        kit::CaptionButton("Video", go, {-110, -355}, {200, 76}, "看视频招募", kit::AccentColour(), 26);
-    panel.DontGetBnts = kit::CaptionButton("Decline", go, {110, -355}, {200, 76}, "放弃",
-                                           Color::FromRGBA8(150, 150, 160), 28);
+        MakeButton(go, "Video", {-110, -355}, {200, 76}, PaletteColour("ui_accent"), "看视频招募", 26);
+    panel.DontGetBnts =
+        MakeButton(go, "Decline", {110, -355}, {200, 76}, PaletteColour("ui_disabled"), "放弃", 28);
     popup->SetActive(false);
     panel.ShowSpanel = popup;
 }
@@ -243,28 +249,21 @@ MySRPanel* BuildMySRPanel(const std::filesystem::path& assetDir) {
     SceneObject* canvas = engine::CreateCanvas("Secretaries", 20);
     // Outside the panel's group: the refusal stays visible while the panel is hidden.
     engine::Image* tips =
-        kit::Box("Dissatisfied", canvas, {0, 380}, {560, 80}, Color::FromRGBA8(58, 46, 36, 220), 40);
+        MakeBox(canvas, "Dissatisfied", {0, 380}, {560, 80}, PaletteColour("ui_bubble_dark"), 40);
     tips->SetRaycastTarget(false);
-    kit::Text("Text", &tips->GetSceneObject(), {0, 0}, {540, 70}, "资金达到1亿且开放10个省份后可招募秘书", 26,
-              Color::White());
+    MakeLabel(&tips->GetSceneObject(), "Text", {0, 0}, {540, 70}, 26, Color::White(),
+              "资金达到1亿且开放10个省份后可招募秘书");
     tips->GetSceneObject().SetActive(false);
 
-    SceneObject* root = engine::CreateUIObject("MySRPanel", canvas);
-    engine::RectTransform::Of(*root).Stretch();
+    const PanelFrame frame = MakePanelFrame("MySRPanel", "我的秘书", {680, 1180}, canvas);
+    SceneObject* root = frame.root;
     root->SetActive(false);
-    root->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.55f));
-    auto* group = root->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
     auto* panel = root->AddComponent<MySRPanel>();
-    panel->MyPanelCanvas = group;
+    panel->MyPanelCanvas = frame.group;
     panel->dissatisfiedTips = &tips->GetSceneObject();
 
-    SceneObject* window =
-        &kit::Box("Window", root, {0, -20}, {680, 1180}, kit::PanelColour(), 30)->GetSceneObject();
-    kit::Text("Title", window, {0, 548}, {400, 60}, "我的秘书", 42);
-    panel->CloseThisBnts = kit::CloseButton(window, {300, 548});
+    SceneObject* window = frame.card;
+    panel->CloseThisBnts = frame.close;
     BuildCarousel(*panel, window);
     BuildBubbleAndCurtain(*panel, window);
     BuildFigures(*panel, window);

@@ -10,18 +10,21 @@
 #include "features/secretaries/MySRPanelView.h"
 #include "features/showoff/HTSYManager.h"
 #include "features/showoff/HTSYView.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/ui/hud/EntryColumn.h"
 
 namespace features {
 
 using tarnwick::AddEntryButton;
 
+using tarnwick::PaletteColour;
+
 namespace {
 // The blinking hint of the show-off button is its third child, after the icon and the caption.
 void AddHint(engine::Button& button) {
     engine::SceneObject* dot = engine::CreateUIObject("Hint", &button.GetSceneObject(), {34, 34}, {30, 30});
     auto* image = dot->AddComponent<engine::Image>();
-    image->SetColor(engine::Color::FromRGBA8(224, 65, 58));
+    image->SetColor(PaletteColour("ui_red"));
     image->SetCornerRadius(15);
     image->SetRaycastTarget(false);
     engine::SceneObject* mark = engine::CreateUIObject("Mark", dot, {0, 0}, {30, 30});

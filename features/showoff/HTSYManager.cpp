@@ -11,6 +11,7 @@
 #include "game/app/managers/MData.h"
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -111,10 +112,7 @@ void HTSYManager::OpenHTSY() {
 
 void HTSYManager::OpenOrHideMyPanel(bool show) {
     isShow = show;
-    if (!MyPanelCanvas) return;
-    MyPanelCanvas->SetAlpha(show ? 1.0f : 0.0f);
-    MyPanelCanvas->SetInteractable(show);
-    MyPanelCanvas->SetBlocksRaycasts(show);
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), show);
 }
 
 engine::Routine HTSYManager::ShowClickTips() {

@@ -14,6 +14,7 @@
 #include "game/economy/common/RewardedVideo.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -89,11 +90,7 @@ engine::Routine SignInPanel::ShowMyPanel() {
 }
 
 void SignInPanel::OpenOrHideMyPanel(bool Show) {
-    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
-        group->SetAlpha(Show ? 1 : 0);
-        group->SetInteractable(Show);
-        group->SetBlocksRaycasts(Show);
-    }
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), Show);
     SetShown(ShowClickThis, TodayRevive);
 }
 

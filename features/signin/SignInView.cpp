@@ -7,23 +7,21 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIFactory.h"
 #include "game/app/managers/MData.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/bars/ShowTips.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/offline/RewardPanel.h"
 #include "game/economy/shops/TasksPanel.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
-#include "game/ui/panels/PanelFrame.h"
+#include "game/ui/panels/PanelKit.h"
 
 namespace features {
 
-namespace look = tarnwick::look;
 using tarnwick::AddEntryButton;
-using tarnwick::MakeLabel;
-using tarnwick::MakePanelFrame;
-using tarnwick::MakePicture;
-using tarnwick::MakeTextButton;
-using tarnwick::PanelFrame;
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 constexpr engine::Vector2 kCard{660, 800};
@@ -34,7 +32,7 @@ features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2
     engine::SceneObject* cell = engine::CreateUIObject("Day", parent, position, size);
     cell->SetActive(false);
     auto* face = cell->AddComponent<engine::Image>();
-    face->SetColor(engine::Color::FromRGBA8(255, 236, 200));
+    face->SetColor(PaletteColour("ui_row"));
     face->SetCornerRadius(18);
     face->SetRaycastTarget(false);
     auto* day = cell->AddComponent<features::OneDayItems>();
@@ -43,24 +41,26 @@ features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2
     engine::SceneObject* ring =
         engine::CreateUIObject("TodayClickTips", cell, {0, 0}, size + engine::Vector2{12, 12});
     auto* ringFace = ring->AddComponent<engine::Image>();
-    ringFace->SetColor(look::Accent());
+    ringFace->SetColor(PaletteColour("ui_accent"));
     ringFace->SetCornerRadius(22);
     ringFace->SetRaycastTarget(false);
     ring->SetSiblingIndex(0);
     engine::SceneObject* inner = engine::CreateUIObject("Inner", ring, {0, 0}, size);
     auto* innerFace = inner->AddComponent<engine::Image>();
-    innerFace->SetColor(engine::Color::FromRGBA8(255, 236, 200));
+    innerFace->SetColor(PaletteColour("ui_row"));
     innerFace->SetCornerRadius(18);
     innerFace->SetRaycastTarget(false);
     day->TodayClickTips = ring;
 
-    day->Days_T = MakeLabel(cell, "Days", {0, size.y / 2 - 24}, {size.x, 36}, 24, look::Text(), "");
-    day->MyIconShow = MakePicture(cell, "Icon", {0, 6}, {72, 72}, {});
-    day->MyName_T = MakeLabel(cell, "Name", {0, -size.y / 2 + 28}, {size.x, 36}, 22, look::Text(), "");
+    day->Days_T =
+        MakeLabel(cell, "Days", {0, size.y / 2 - 24}, {size.x, 36}, 24, PaletteColour("ui_text"), "");
+    day->MyIconShow = MakePicture(cell, "Icon", {0, 6}, {72, 72}, std::filesystem::path());
+    day->MyName_T =
+        MakeLabel(cell, "Name", {0, -size.y / 2 + 28}, {size.x, 36}, 22, PaletteColour("ui_text"), "");
 
     engine::SceneObject* claimed = engine::CreateUIObject("Claimed", cell, {0, 0}, size);
     auto* shade = claimed->AddComponent<engine::Image>();
-    shade->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 0.45f));
+    shade->SetColor(PaletteColour("ui_claimed_shade"));
     shade->SetCornerRadius(18);
     shade->SetRaycastTarget(false);
     MakeLabel(claimed, "Mark", {0, 0}, {size.x, 50}, 34, engine::Color::White(), "已领取");
@@ -69,7 +69,7 @@ features::OneDayItems* BuildDayCell(engine::SceneObject* parent, engine::Vector2
 
     engine::Label* tip = MakeLabel(cell, "TTips", {0, -size.y / 2 - 18}, {size.x + 20, 30}, 20,
                                    engine::Color::White(), "明日可领");
-    tip->SetOutline(look::Text(), 2);
+    tip->SetOutline(PaletteColour("ui_text"), 2);
     day->TTips = &tip->GetSceneObject();
     cell->SetActive(true);
     return day;
@@ -92,7 +92,7 @@ features::SignInPanel* InstallSignIn(const features::MainScreenServices& service
     panel->soundManager = services.sound;
     panel->links = services.links;
 
-    MakeLabel(frame.card, "Hint", {0, kCard.y / 2 - 112}, {kCard.x - 60, 40}, 24, look::Text(),
+    MakeLabel(frame.card, "Hint", {0, kCard.y / 2 - 112}, {kCard.x - 60, 40}, 24, PaletteColour("ui_text"),
               "每天可领一次，连续七天好礼不断");
     for (int i = 0; i < features::SignInPanel::Days; ++i) {
         const bool firstRow = i < 4;
@@ -102,16 +102,17 @@ features::SignInPanel* InstallSignIn(const features::MainScreenServices& service
     }
 
     engine::SceneObject* claimGroup = engine::CreateUIObject("ClaimGroup", frame.card, {0, -300}, {600, 100});
-    panel->GetRewardBtns = MakeTextButton(claimGroup, "Claim", {-150, 0}, {250, 90}, look::Accent(), "领取");
+    panel->GetRewardBtns =
+        MakeButton(claimGroup, "Claim", {-150, 0}, {250, 90}, PaletteColour("ui_accent"), "领取");
     panel->DoubleGetRewardBtns =
-        MakeTextButton(claimGroup, "DoubleClaim", {150, 0}, {250, 90}, look::Green(), "看视频双倍");
+        MakeButton(claimGroup, "DoubleClaim", {150, 0}, {250, 90}, PaletteColour("ui_green"), "看视频双倍");
     panel->ShowBnts[0] = claimGroup;
-    panel->ShowBnts[1] = &MakeLabel(frame.card, "ClaimedToday", {0, -300}, {600, 60}, 30, look::Text(),
-                                    "今日已领取，明天再来吧")
+    panel->ShowBnts[1] = &MakeLabel(frame.card, "ClaimedToday", {0, -300}, {600, 60}, 30,
+                                    PaletteColour("ui_text"), "今日已领取，明天再来吧")
                               ->GetSceneObject();
-    panel->ShowBnts[2] =
-        &MakeLabel(frame.card, "AllClaimed", {0, -300}, {600, 60}, 30, look::Text(), "七天奖励已全部领取")
-             ->GetSceneObject();
+    panel->ShowBnts[2] = &MakeLabel(frame.card, "AllClaimed", {0, -300}, {600, 60}, 30,
+                                    PaletteColour("ui_text"), "七天奖励已全部领取")
+                              ->GetSceneObject();
 
     engine::Button* entry =
         AddEntryButton("SignInEntry", "签到", (assetDir / "icons" / "entry_signin.png").string(),
@@ -123,7 +124,7 @@ features::SignInPanel* InstallSignIn(const features::MainScreenServices& service
     engine::SceneObject* dot =
         engine::CreateUIObject("ClaimDue", &entry->GetSceneObject(), {32, 32}, {24, 24});
     auto* dotFace = dot->AddComponent<engine::Image>();
-    dotFace->SetColor(engine::Color::FromRGBA8(230, 57, 70));
+    dotFace->SetColor(PaletteColour("ui_badge"));
     dotFace->SetCornerRadius(12);
     dotFace->SetRaycastTarget(false);
     panel->ShowClickThis = dot;

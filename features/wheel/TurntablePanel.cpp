@@ -20,6 +20,7 @@
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace features {
@@ -136,11 +137,7 @@ void TurntablePanel::InitForm() {
 }
 
 void TurntablePanel::OpenOrHideMyPanel(bool Show) {
-    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
-        group->SetAlpha(Show ? 1 : 0);
-        group->SetInteractable(Show);
-        group->SetBlocksRaycasts(Show);
-    }
+    tarnwick::ShowPanel(MyPanelCanvas.Get(), Show);
     if (Show) {
         InitTurnble();
         return;

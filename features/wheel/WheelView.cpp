@@ -11,22 +11,20 @@
 #include "engine/ui/UIFactory.h"
 #include "features/wheel/TurntableRewards.h"
 #include "game/app/managers/MData.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/bars/CoinEffect.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/offline/RewardPanel.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/EntryColumn.h"
-#include "game/ui/panels/PanelFrame.h"
+#include "game/ui/panels/PanelKit.h"
 
 namespace features {
 
-namespace look = tarnwick::look;
 using tarnwick::AddEntryButton;
-using tarnwick::MakeLabel;
-using tarnwick::MakePanelFrame;
-using tarnwick::MakePicture;
-using tarnwick::MakeTextButton;
-using tarnwick::PanelFrame;
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 constexpr engine::Vector2 kCard{660, 900};
@@ -46,8 +44,8 @@ void BuildSlots(engine::SceneObject* wheel, const std::filesystem::path& assetDi
         slot->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, degrees));
         auto* rewards = slot->AddComponent<features::TurntableRewards>();
         // The caption sits outside, where the wedge is widest; the icon inside it.
-        rewards->MyIcon = MakePicture(slot, "Icon", {0, -22}, {50, 50}, {});
-        engine::Label* name = MakeLabel(slot, "Name", {0, 36}, {104, 30}, 18, look::Text(), "");
+        rewards->MyIcon = MakePicture(slot, "Icon", {0, -22}, {50, 50}, std::filesystem::path());
+        engine::Label* name = MakeLabel(slot, "Name", {0, 36}, {104, 30}, 18, PaletteColour("ui_text"), "");
         rewards->MyName = name;
     }
     (void)assetDir;
@@ -56,28 +54,29 @@ void BuildSlots(engine::SceneObject* wheel, const std::filesystem::path& assetDi
 engine::SceneObject* BuildLuckyMeter(engine::SceneObject* card, features::TurntablePanel& panel) {
     engine::SceneObject* meter = engine::CreateUIObject("LuckyMeter", card, {0, -335}, {520, 28});
     auto* back = meter->AddComponent<engine::Image>();
-    back->SetColor(engine::Color::FromRGBA8(230, 214, 190));
+    back->SetColor(PaletteColour("ui_track_light"));
     back->SetCornerRadius(14);
     back->SetRaycastTarget(false);
     engine::SceneObject* fill = engine::CreateUIObject("Fill", meter, {0, 0}, {520, 28});
     auto* fillFace = fill->AddComponent<engine::Image>();
-    fillFace->SetColor(look::Accent());
+    fillFace->SetColor(PaletteColour("ui_accent"));
     fillFace->SetType(engine::Image::Type::Filled);
     fillFace->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillFace->SetFillAmount(0);
     fillFace->SetRaycastTarget(false);
     panel.showLuckyPg = fillFace;
-    MakeLabel(card, "LuckyTitle", {-200, -297}, {200, 36}, 24, look::Text(), "幸运值");
-    panel.ShowluckyCount = MakeLabel(card, "LuckyCount", {200, -297}, {200, 36}, 24, look::Text(), "0");
+    MakeLabel(card, "LuckyTitle", {-200, -297}, {200, 36}, 24, PaletteColour("ui_text"), "幸运值");
+    panel.ShowluckyCount =
+        MakeLabel(card, "LuckyCount", {200, -297}, {200, 36}, 24, PaletteColour("ui_text"), "0");
     const int milestones[4] = {3, 8, 15, 20};
     const char* gifts[4] = {"自动点击", "巨额财富", "双倍收益", "极品秘书"};
     for (int i = 0; i < 4; ++i) {
         const float x = -260.0f + 520.0f * float(milestones[i]) / 20.0f;
-        MakeLabel(card, "Milestone", {x - 20, -373}, {120, 30}, 18, look::Text(),
+        MakeLabel(card, "Milestone", {x - 20, -373}, {120, 30}, 18, PaletteColour("ui_text"),
                   std::to_string(milestones[i]) + " " + gifts[i]);
         engine::SceneObject* mark = engine::CreateUIObject("Reached", meter, {x, 0}, {30, 30});
         auto* markFace = mark->AddComponent<engine::Image>();
-        markFace->SetColor(look::Green());
+        markFace->SetColor(PaletteColour("ui_green"));
         markFace->SetCornerRadius(15);
         markFace->SetRaycastTarget(false);
         panel.ShowGets[std::size_t(i)] = mark;
@@ -109,12 +108,12 @@ features::TurntablePanel* InstallWheel(const features::MainScreenServices& servi
                 assetDir / "icons" / "wheel_pointer.png");
 
     panel->rotateBtn =
-        MakeTextButton(frame.card, "Spin", {-150, -195}, {260, 84}, look::Accent(), "免费抽奖");
-    panel->fiveRotateBtn =
-        MakeTextButton(frame.card, "FiveSpins", {150, -195}, {260, 84}, look::Green(), "看视频五连抽");
-    panel->SkipBtn = MakeTextButton(frame.card, "Skip", {0, -195}, {220, 84},
-                                    engine::Color::FromRGBA8(111, 159, 216), "跳过");
-    panel->ShowFreeCount = MakeLabel(frame.card, "FreeCount", {-150, -253}, {260, 30}, 22, look::Text(), "");
+        MakeButton(frame.card, "Spin", {-150, -195}, {260, 84}, PaletteColour("ui_accent"), "免费抽奖");
+    panel->fiveRotateBtn = MakeButton(frame.card, "FiveSpins", {150, -195}, {260, 84},
+                                      PaletteColour("ui_green"), "看视频五连抽");
+    panel->SkipBtn = MakeButton(frame.card, "Skip", {0, -195}, {220, 84}, PaletteColour("area2"), "跳过");
+    panel->ShowFreeCount =
+        MakeLabel(frame.card, "FreeCount", {-150, -253}, {260, 30}, 22, PaletteColour("ui_text"), "");
     BuildLuckyMeter(frame.card, *panel);
     frame.close->OnClick().AddListener(
         [holder = engine::Ref<engine::SceneObject>(holder)] {

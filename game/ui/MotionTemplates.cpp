@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/ui/flying/UIPFlyingItems.h"
 #include "game/ui/pointers/UIPOffScreenObjectPointers.h"
 #include "game/ui/transitions/RadialWipeEffect.h"
@@ -22,8 +23,6 @@ namespace tarnwick::ui {
 namespace {
 
 // The game's dark ink (palette "ui_text") and accent ("ui_accent").
-const engine::Color kInk = engine::Color::FromRGBA8(0x3a, 0x2e, 0x24);
-const engine::Color kAccent = engine::Color::FromRGBA8(0xff, 0x9f, 0x1c);
 
 engine::SceneObject* StretchedRoot(const std::string& name, engine::SceneObject& parent) {
     engine::SceneObject* root = engine::CreateUIObject(name, &parent);
@@ -40,7 +39,7 @@ engine::SpritePtr HoleSprite() {
         [] {
             constexpr float radius = size / 32.0f;
             std::vector<std::uint8_t> rgba(std::size_t(size) * size * 4);
-            const auto ink = kInk;
+            const auto ink = PaletteColour("ui_text");
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
                     const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f);
@@ -74,7 +73,7 @@ engine::SceneObject* BuildImageWithEmptyCenter(engine::SceneObject& parent) {
     picture->SetSprite(HoleSprite());
     picture->SetRaycastTarget(false);
     engine::SceneObject* cover = StretchedRoot("Cover", *root);
-    cover->AddComponent<engine::Image>()->SetColor(kInk);
+    cover->AddComponent<engine::Image>()->SetColor(PaletteColour("ui_text"));
     transition->_scaledRT = &engine::RectTransform::Of(*image);
     transition->_filledO = cover;
     transition->_notFilledScale = 16;
@@ -91,7 +90,7 @@ engine::SceneObject* BuildTransitionEffect(engine::SceneObject& parent) {
     const float side = std::hypot(720.0f, 1280.0f);
     engine::SceneObject* wipe = engine::CreateUIObject("Wipe", root, {0, 0}, {side, side});
     auto* image = wipe->AddComponent<engine::Image>();
-    image->SetColor(kInk);
+    image->SetColor(PaletteColour("ui_text"));
     auto* effect = wipe->AddComponent<RadialWipeEffect>();
     effect->_image = image;
     effect->SetEffectFactor(0);
@@ -132,13 +131,13 @@ UIElementOffScreenObjectPointer* BuildOffScreenPointer(engine::SceneObject& pare
     // The arrow's tip points up (rotation 0), outside the badge, towards the target.
     engine::SceneObject* arrow = engine::CreateUIObject("Arrow", object, {0, 36}, {34, 34});
     auto* tip = arrow->AddComponent<engine::Image>();
-    tip->SetColor(kAccent);
+    tip->SetColor(PaletteColour("ui_accent"));
     tip->SetCornerRadius(6);
     arrow->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
     // The badge holds the icon and the label, so the arrow never crosses the text.
     engine::SceneObject* badge = engine::CreateUIObject("Badge", object, {0, -14}, {92, 92});
     auto* coloured = badge->AddComponent<engine::Image>();
-    coloured->SetColor(kAccent);
+    coloured->SetColor(PaletteColour("ui_accent"));
     coloured->SetCornerRadius(46);
     engine::SceneObject* icon = engine::CreateUIObject("Icon", badge, {0, 14}, {44, 44});
     auto* iconImage = icon->AddComponent<engine::Image>();
@@ -146,7 +145,7 @@ UIElementOffScreenObjectPointer* BuildOffScreenPointer(engine::SceneObject& pare
     engine::SceneObject* labelObject = engine::CreateUIObject("Label", badge, {0, -24}, {88, 28});
     auto* label = labelObject->AddComponent<engine::Label>();
     label->SetFontSize(22);
-    label->SetColor(kInk);
+    label->SetColor(PaletteColour("ui_text"));
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     pointer->_nonRotatingPart = &engine::RectTransform::Of(*badge);
     pointer->_coloredPI = coloured;

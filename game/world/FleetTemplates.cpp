@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/world/components/CCar.h"
 #include "game/world/components/CIncomeText.h"
 #include "game/world/components/CMergeable.h"
@@ -41,11 +42,11 @@ ObjectTemplatePtr MakeCarTemplate(std::shared_ptr<engine::Texture> dot) {
         car->CarRenderer = sprite;
 
         engine::LineRenderer* road = AddLine(object, "Road", FleetLayers::Road);
-        road->SetColors(engine::Color(1, 1, 1, 0.55f), engine::Color(1, 1, 1, 0.9f));
+        road->SetColors(PaletteColour("road_edge"), PaletteColour("road_centre"));
         road->SetWidth(0.2f, 0.2f);
         car->RoadLine = road;
         engine::LineRenderer* dash = AddLine(object, "Dash", FleetLayers::Dash);
-        dash->SetColors(engine::Color::FromHex(0xf5c542ff), engine::Color::FromHex(0xf5c542ff));
+        dash->SetColors(PaletteColour("gold"), PaletteColour("gold"));
         if (dot) {
             dash->SetTexture(dot);
             dash->SetTiling(0.16f, 0.6f);
@@ -58,7 +59,7 @@ ObjectTemplatePtr MakeCarTemplate(std::shared_ptr<engine::Texture> dot) {
         auto* trail = object->AddComponent<engine::TrailRenderer>();
         trail->SetTime(0.35f);
         trail->SetWidth(0.16f, 0.0f);
-        trail->SetColors(engine::Color(1, 0.95f, 0.7f, 0.8f), engine::Color(1, 0.95f, 0.7f, 0));
+        trail->SetColors(PaletteColour("trail_head"), PaletteColour("trail_tail"));
         trail->SetSortingOrder(FleetLayers::Trail);
         trail->SetEmitting(false);
         car->Trail = trail;
@@ -70,7 +71,7 @@ ObjectTemplatePtr MakeCarTemplate(std::shared_ptr<engine::Texture> dot) {
         sparkle->startSpeed = 0;
         sparkle->startSize = 0.3f;
         sparkle->startLifetimeMin = sparkle->startLifetimeMax = 0.45f;
-        sparkle->startColor = engine::Color(1, 0.86f, 0.35f, 0.5f);
+        sparkle->startColor = PaletteColour("sparkle");
         sparkle->maxParticles = 4;
         sparkle->sortingOrder = FleetLayers::Sparkle;
         car->MergePS = sparkle;
@@ -87,8 +88,8 @@ ObjectTemplatePtr MakeIncomeTextTemplate(const std::string& name) {
         object->SetActive(false);
         auto* text = object->AddComponent<engine::WorldText>();
         text->SetHeight(0.34f);
-        text->SetColor(engine::Color::FromHex(0xffd23fff));
-        text->SetShadowColor(engine::Color(0.106f, 0.141f, 0.2f, 0.85f));
+        text->SetColor(PaletteColour("ui_money"));
+        text->SetShadowColor(PaletteColour("ui_shade"));
         text->SetSortingOrder(FleetLayers::IncomeText);
         auto* label = object->AddComponent<CIncomeText>();
         label->Trans = object;

@@ -7,44 +7,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/app/core/AppLoader.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/firstrun/LoadingControl.h"
 #include "game/economy/save/SaveNotice.h"
+#include "game/ui/panels/PanelKit.h"
 
 namespace scenes {
 
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
+
 namespace {
-const engine::Color Backdrop = engine::Color::FromHex(0x20344fff);  // the palette's sea
-const engine::Color Gold = engine::Color::FromHex(0xffd23fff);
-const engine::Color Accent = engine::Color::FromHex(0xff9f1cff);
-const engine::Color Panel = engine::Color::FromHex(0xfff8eaff);
-const engine::Color Shadow = engine::Color::FromHex(0x1b2433ff);
-
-engine::Label* AddLabel(engine::SceneObject* parent, const char* name, engine::Vector2 position, float size,
-                        engine::Color color, const char* text) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent, position, {680, size * 2});
-    auto* label = object->AddComponent<engine::Label>();
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetText(text);
-    return label;
-}
-
-engine::Image* AddBox(engine::SceneObject* parent, const char* name, engine::Vector2 position,
-                      engine::Vector2 size, engine::Color color, float radius) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent, position, size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    return image;
-}
 
 // The bar's track and its fill, which grows from the left.
 engine::Image* AddProgressBar(engine::SceneObject* parent) {
     constexpr engine::Vector2 position{0, -300}, size{520, 36};
-    AddBox(parent, "PgBarFrame", position, {size.x + 12, size.y + 12}, Shadow, 8);
-    AddBox(parent, "PgBarTrack", position, size, engine::Color::FromHex(0x3e444dff), 0);
-    engine::Image* fill = AddBox(parent, "PgBar", position, size, Accent, 0);
+    MakeBox(parent, "PgBarFrame", position, {size.x + 12, size.y + 12}, PaletteColour("ui_bar"), 8);
+    MakeBox(parent, "PgBarTrack", position, size, PaletteColour("border_locked"), 0);
+    engine::Image* fill = MakeBox(parent, "PgBar", position, size, PaletteColour("ui_accent"), 0);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
@@ -61,14 +41,17 @@ void BuildLoadingScene(engine::Scene&) {
     screen->AddComponent<engine::CanvasGroup>();
     engine::SceneObject* backdrop = engine::CreateUIObject("Backdrop", screen);
     engine::RectTransform::Of(*backdrop).Stretch();
-    backdrop->AddComponent<engine::Image>()->SetColor(Backdrop);
+    backdrop->AddComponent<engine::Image>()->SetColor(PaletteColour("sea"));
 
-    AddBox(screen, "TitlePlate", {0, 180}, {600, 220}, Panel, 36);
-    AddLabel(screen, "Title", {0, 205}, 84, Accent, "我要当首富");
-    AddLabel(screen, "Slogan", {0, 120}, 32, Shadow, "从一辆小车开始，跑遍全中国");
-    AddLabel(screen, "Tip", {0, -200}, 28, Panel, "小提示：三辆同级的车能合成一辆更好的车");
+    MakeBox(screen, "TitlePlate", {0, 180}, {600, 220}, PaletteColour("ui_panel"), 36);
+    MakeLabel(screen, "Title", {0, 205}, {680, 84 * 2}, 84, PaletteColour("ui_accent"), "我要当首富");
+    MakeLabel(screen, "Slogan", {0, 120}, {680, 32 * 2}, 32, PaletteColour("ui_bar"),
+              "从一辆小车开始，跑遍全中国");
+    MakeLabel(screen, "Tip", {0, -200}, {680, 28 * 2}, 28, PaletteColour("ui_panel"),
+              "小提示：三辆同级的车能合成一辆更好的车");
     engine::Image* bar = AddProgressBar(screen);
-    engine::Label* loading = AddLabel(screen, "LoadingText", {0, -370}, 32, Gold, "Loading");
+    engine::Label* loading =
+        MakeLabel(screen, "LoadingText", {0, -370}, {680, 32 * 2}, 32, PaletteColour("ui_money"), "Loading");
 
     // The loader starts when the controller enables it.
     auto* appLoader = screen->AddComponent<tarnwick::AppLoader>();

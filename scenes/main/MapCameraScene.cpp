@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/Triggerable.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/app/schemes/SceneLook.h"
 #include "game/economy/bars/MapPress.h"
 #include "game/world/camera/MCamera.h"
@@ -17,6 +18,8 @@
 #include "game/world/map/MapAsset.h"
 
 namespace scenes {
+
+using tarnwick::PaletteColour;
 
 namespace {
 // Below the backdrop and every window's canvas.
@@ -31,7 +34,7 @@ engine::Camera* BuildMainCamera(const tarnwick::MapAsset& map) {
     object->SetTag("MainCamera");
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(FarthestView);
-    camera->SetBackgroundColor(engine::Color::FromHex(0x20344fff));  // the palette's sea
+    camera->SetBackgroundColor(PaletteColour("sea"));  // the palette's sea
     // The start glide flies in from the whole country to the last opened area.
     const engine::Vector2 centre = map.cameraBounds.Center();
     object->GetTransform().SetPosition({centre.x, centre.y, -20});
@@ -43,7 +46,7 @@ engine::SceneObject* BuildInputSurface() {
     engine::SceneObject* surface = engine::CreateUIObject("MapSurface", canvas);
     engine::RectTransform::Of(*surface).Stretch();
     // Invisible, but a raycast target: it is what a press on the bare map hits.
-    surface->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+    surface->AddComponent<engine::Image>()->SetColor(PaletteColour("ui_clear"));
     surface->AddComponent<engine::EventTrigger>();
     return surface;
 }

@@ -6,11 +6,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/world/tutorial/STutor.h"
 #include "game/world/tutorial/UIPTutorFinger.h"
 #include "game/world/tutorial/UIPTutorText.h"
 
 namespace scenes {
+
+using tarnwick::PaletteColour;
 
 namespace {
 engine::SpritePtr LoadSprite(const std::filesystem::path& file) {
@@ -54,7 +57,7 @@ engine::SceneObject* BuildTapText(engine::SceneObject& parent) {
     root->SetActive(false);
     engine::SceneObject* plate = engine::CreateUIObject("Plate", root, {0, 260}, {560, 150});
     auto* image = plate->AddComponent<engine::Image>();
-    image->SetColor(engine::Color::FromHex(0xfff8eaf0));
+    image->SetColor(PaletteColour("ui_panel_soft"));
     image->SetCornerRadius(30);
     image->SetRaycastTarget(false);  // the tap it asks for lands on the map below
     const auto addLine = [plate](const char* name, float y, float size, engine::Color color,
@@ -67,8 +70,8 @@ engine::SceneObject* BuildTapText(engine::SceneObject& parent) {
         label->SetText(text);
         label->SetRaycastTarget(false);
     };
-    addLine("Title", 28, 40, engine::Color::FromHex(0xff9f1cff), "点一下地图！");
-    addLine("Hint", -34, 28, engine::Color::FromHex(0x3a2e24ff), "每点一下，车队都会加速跑起来");
+    addLine("Title", 28, 40, PaletteColour("ui_accent"), "点一下地图！");
+    addLine("Hint", -34, 28, PaletteColour("ui_text"), "每点一下，车队都会加速跑起来");
     root->AddComponent<tarnwick::UIPTutorText>();
     root->SetActive(true);
     return root;

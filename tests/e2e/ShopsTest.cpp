@@ -181,6 +181,7 @@ TEST_F(ShopsGameTest, EveryPanelDrawsOverTheMap) {
         {
             auto store = Store();
             store->SetString("Money", "20000");
+            store->SetInt("MyChatGuide", 1);  // a returning player: past the first-run chat
             store->SetInt("MyTask_CA0", 1);
             store->SetInt("MyEarning_EI0", 1);
             store->SetInt("Earning_Level_EI0", 3);

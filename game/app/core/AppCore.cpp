@@ -11,6 +11,7 @@
 #include "game/app/core/GameplayWindow.h"
 #include "game/app/managers/MConfig.h"
 #include "game/app/operations/AppOperations.h"
+#include "game/app/palette/UiPalette.h"
 
 namespace tarnwick {
 
@@ -47,7 +48,7 @@ engine::Task<void> AppCore::Boot() {
 
     co_await GameplayWindow::Show(true);
     co_await quillon::UIM::FadeOut(1.0f);
-    quillon::UIM::SetFadeColor(engine::Color(0, 0, 0, 1));
+    quillon::UIM::SetFadeColor(PaletteColour("black"));
 }
 
 }  // namespace tarnwick

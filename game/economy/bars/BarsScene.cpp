@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/app/pool/ObjectTemplate.h"
 #include "game/economy/bars/CoinEffect.h"
 #include "game/economy/bars/ShowTips.h"
@@ -28,51 +29,18 @@
 #include "game/economy/sound/SetPanel.h"
 #include "game/economy/sound/SoundManager.h"
 #include "game/ui/hud/MainScreenLayout.h"
+#include "game/ui/panels/PanelKit.h"
+#include "game/ui/panels/PanelVisibility.h"
 
 namespace tarnwick {
+
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
 
 namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
-
-const Color kPanel = Color::FromHex(0xfff8eaff);
-const Color kText = Color::FromHex(0x3a2e24ff);
-const Color kMoney = Color::FromHex(0xffd23fff);
-const Color kBar = Color::FromHex(0x1b2433ff);
-const Color kAccent = Color::FromHex(0xff9f1cff);
-const Color kGreen = Color::FromHex(0x3bb273ff);
-const Color kWhite = Color::White();
-
-engine::Label* AddLabel(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
-                        const std::string& text, float fontSize, Color colour) {
-    SceneObject* object = engine::CreateUIObject(name, parent, at, size);
-    auto* label = object->AddComponent<engine::Label>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(colour);
-    label->SetWrap(false);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-engine::Image* AddPicture(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::filesystem::path& file) {
-    SceneObject* object = engine::CreateUIObject(name, parent, at, size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(engine::Sprite::Load(file));  // a missing picture leaves the face plain
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-engine::Image* AddPanel(SceneObject* object, Color colour, float radius) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    image->SetCornerRadius(radius);
-    return image;
-}
 
 // A bar across the whole width at the top (y = 1) or the bottom (y = 0) of the screen.
 SceneObject* AddBar(SceneObject* parent, const std::string& name, float y, float height) {
@@ -82,7 +50,7 @@ SceneObject* AddBar(SceneObject* parent, const std::string& name, float y, float
     rect.SetPivot({0.5f, y});
     rect.SetSizeDelta({0, height});
     rect.SetAnchoredPosition({0, 0});
-    AddPanel(bar, kBar, 0);
+    AddBackground(bar, PaletteColour("ui_bar"), 0);
     bar->AddComponent<engine::CanvasGroup>()->SetAlpha(0);  // shown once the bar follows the save
     return bar;
 }
@@ -97,11 +65,12 @@ BalanceLabels BuildTopBar(SceneObject* root, const std::filesystem::path& assetD
     SceneObject* bar = AddBar(root, "TopBar", 1, kTopBarHeight);
     top = bar->AddComponent<tarnwick::UI_TopShow>();
     BalanceLabels labels;
-    labels.balance = AddLabel(bar, "Balance", {-30, 58}, {580, 80}, "0元", 64, kMoney);
-    labels.balance->SetOutline(Color::FromHex(0x7a4a00ff), 3);
+    labels.balance =
+        MakeOneLineLabel(bar, "Balance", {-30, 58}, {580, 80}, 64, PaletteColour("ui_money"), "0元");
+    labels.balance->SetOutline(PaletteColour("ui_balance_outline"), 3);
     labels.balance->SetBestFit(32);  // amounts grow without end
     top->MoneyNums_Text = labels.balance;
-    labels.perSecond = AddLabel(bar, "PerSecond", {-30, 0}, {580, 40}, "0元/秒", 32, kWhite);
+    labels.perSecond = MakeOneLineLabel(bar, "PerSecond", {-30, 0}, {580, 40}, 32, Color::White(), "0元/秒");
     labels.perSecond->SetBestFit(18);
 
     const char* captions[] = {"车辆", "区域", "等级"};
@@ -109,18 +78,20 @@ BalanceLabels BuildTopBar(SceneObject* root, const std::filesystem::path& assetD
         SceneObject* chip =
             engine::CreateUIObject(std::string("Chip") + captions[i], bar,
                                    {-230.0f + 230.0f * static_cast<float>(i), -64}, {210, 60});
-        AddPanel(chip, Color::FromHex(0xffffff26), 30);
-        if (i < 2) AddLabel(chip, "Caption", {-52, 0}, {90, 50}, captions[i], 26, Color::FromHex(0xc9d6e3ff));
-        engine::Label* value = AddLabel(chip, "Value", i < 2 ? Vector2{44, 0} : Vector2{0, 0},
-                                        {i < 2 ? 110.0f : 200.0f, 50}, "-", 32, kWhite);
+        AddBackground(chip, PaletteColour("ui_chip"), 30);
+        if (i < 2)
+            MakeOneLineLabel(chip, "Caption", {-52, 0}, {90, 50}, 26, PaletteColour("building1"),
+                             captions[i]);
+        engine::Label* value = MakeOneLineLabel(chip, "Value", i < 2 ? Vector2{44, 0} : Vector2{0, 0},
+                                                {i < 2 ? 110.0f : 200.0f, 50}, 32, Color::White(), "-");
         if (i == 0) top->CarNums_Text = value;
         if (i == 1) top->AreaNums_Text = value;
         if (i == 2) top->Car_Level_Text = value;
     }
 
     SceneObject* gear = engine::CreateUIObject("Settings", bar, {310, 58}, {80, 80});
-    AddPanel(gear, kPanel, 40);
-    AddPicture(gear, "Icon", {0, 0}, {56, 56}, assetDir / "icons" / "bars_settings.png");
+    AddBackground(gear, PaletteColour("ui_panel"), 40);
+    MakePicture(gear, "Icon", {0, 0}, {56, 56}, assetDir / "icons" / "bars_settings.png");
     settings = gear->AddComponent<engine::Button>();
     return labels;
 }
@@ -135,13 +106,12 @@ PurchaseButton AddPurchase(SceneObject* bar, const std::string& name, float x, c
                            const std::filesystem::path& icon) {
     PurchaseButton made;
     made.object = engine::CreateUIObject(name, bar, {x, 6}, {166, 214});
-    AddPanel(made.object, kPanel, 22);
-    AddPicture(made.object, "Icon", {0, 44}, {96, 96}, icon);
-    AddLabel(made.object, "Title", {0, -26}, {160, 36}, title, 28, kText);
+    AddBackground(made.object, PaletteColour("ui_panel"), 22);
+    MakePicture(made.object, "Icon", {0, 44}, {96, 96}, icon);
+    MakeOneLineLabel(made.object, "Title", {0, -26}, {160, 36}, 28, PaletteColour("ui_text"), title);
     SceneObject* face = engine::CreateUIObject("PriceFace", made.object, {0, -74}, {150, 46});
-    AddPanel(face, kAccent, 23)->SetRaycastTarget(false);
-    made.price =
-        AddLabel(face, "Price", {0, 0}, {146, 42}, "", 26, tarnwick::UI_DowShow::HexToColor("37200F"));
+    AddBackground(face, PaletteColour("ui_accent"), 23)->SetRaycastTarget(false);
+    made.price = MakeOneLineLabel(face, "Price", {0, 0}, {146, 42}, 26, PaletteColour("ui_price"), "");
     made.price->SetBestFit(16);  // long prices and the final "all unlocked" caption
     made.button = made.object->AddComponent<engine::Button>();
     return made;
@@ -168,12 +138,13 @@ tarnwick::UI_DowShow* BuildBottomBar(SceneObject* root, const std::filesystem::p
     merge.object->SetActive(false);  // offered once three cars of one grade drive
     // The income multiplier as a badge on the upgrade button's corner.
     SceneObject* badge = engine::CreateUIObject("MultiplierBadge", upgrade.object, {46, 104}, {100, 36});
-    AddPanel(badge, kGreen, 18)->SetRaycastTarget(false);
-    bottom->CarTips_Text = AddLabel(badge, "Multiplier", {0, 0}, {96, 32}, "x100%", 22, kWhite);
+    AddBackground(badge, PaletteColour("ui_green"), 18)->SetRaycastTarget(false);
+    bottom->CarTips_Text =
+        MakeOneLineLabel(badge, "Multiplier", {0, 0}, {96, 32}, 22, Color::White(), "x100%");
 
     SceneObject* full = engine::CreateUIObject("NoRoom", bar, {-180, 160}, {340, 50});
-    AddPanel(full, Color::FromHex(0xd9534fff), 25);
-    AddLabel(full, "Text", {0, 0}, {330, 44}, "车位已满,解锁新地图", 26, kWhite);
+    AddBackground(full, PaletteColour("ui_close"), 25);
+    MakeOneLineLabel(full, "Text", {0, 0}, {330, 44}, 26, Color::White(), "车位已满,解锁新地图");
     full->SetActive(false);
     bottom->NotPosTips = full;
     return bottom;
@@ -205,14 +176,14 @@ void BuildTips(SceneObject* root, const std::filesystem::path& assetDir, engine:
     tipsObject->SetActive(false);
     auto* tips = tipsObject->AddComponent<tarnwick::ShowTips>();
     SceneObject* carBanner = engine::CreateUIObject("CarBanner", tipsObject, {0, 230}, {200, 120});
-    AddPicture(carBanner, "Car", {0, 0}, {180, 110}, assetDir / "sprites" / "car_0.png");
+    MakePicture(carBanner, "Car", {0, 0}, {180, 110}, assetDir / "sprites" / "car_0.png");
     tips->MyCarAnimator = carBanner->AddComponent<engine::CanvasGroup>();
     SceneObject* textBanner = engine::CreateUIObject("TextBanner", tipsObject, {0, 130}, {520, 76});
-    AddPanel(textBanner, Color::FromHex(0x1b2433d8), 38)->SetRaycastTarget(false);
-    tips->ShowText = AddLabel(textBanner, "Text", {0, 0}, {500, 64}, "", 34, kWhite);
+    AddBackground(textBanner, PaletteColour("ui_banner"), 38)->SetRaycastTarget(false);
+    tips->ShowText = MakeOneLineLabel(textBanner, "Text", {0, 0}, {500, 64}, 34, Color::White(), "");
     tips->TextTipsAnimator = textBanner->AddComponent<engine::CanvasGroup>();
-    tips->TextTipsAnimator->SetBlocksRaycasts(false);
-    tips->MyCarAnimator->SetBlocksRaycasts(false);
+    tarnwick::LetPanelTakeTaps(tips->TextTipsAnimator.Get(), false);
+    tarnwick::LetPanelTakeTaps(tips->MyCarAnimator.Get(), false);
     tips->coinEffect = effect;
     tipsObject->SetActive(true);
 }
@@ -224,8 +195,8 @@ void BuildHints(SceneObject* root) {
     const float above = -640 + kBottomBarHeight + 50;  // just over the bottom bar's buttons
     auto hint = [&](const std::string& name, Vector2 at, const std::string& text) {
         SceneObject* bubble = engine::CreateUIObject(name, panelObject, at, {250, 64});
-        AddPanel(bubble, kGreen, 32)->SetRaycastTarget(false);
-        AddLabel(bubble, "Text", {0, 0}, {240, 56}, text, 28, kWhite);
+        AddBackground(bubble, PaletteColour("ui_green"), 32)->SetRaycastTarget(false);
+        MakeOneLineLabel(bubble, "Text", {0, 0}, {240, 56}, 28, Color::White(), text);
         bubble->SetActive(false);
         return bubble;
     };
@@ -241,7 +212,7 @@ void BuildHints(SceneObject* root) {
 
 engine::Button* AddSwitchRow(SceneObject* panel, const std::string& name, float y, const std::string& caption,
                              engine::Image*& picture) {
-    AddLabel(panel, name + "Caption", {-110, y}, {180, 60}, caption, 34, kText);
+    MakeOneLineLabel(panel, name + "Caption", {-110, y}, {180, 60}, 34, PaletteColour("ui_text"), caption);
     SceneObject* toggle = engine::CreateUIObject(name, panel, {110, y}, {140, 70});
     picture = toggle->AddComponent<engine::Image>();
     picture->SetPreserveAspect(true);
@@ -250,18 +221,15 @@ engine::Button* AddSwitchRow(SceneObject* panel, const std::string& name, float 
 
 tarnwick::SetPanel* BuildSettings(const std::filesystem::path& assetDir) {
     SceneObject* canvas = engine::CreateCanvas("SettingsCanvas", kPanelsOrder);
-    SceneObject* root = engine::CreateUIObject("SetPanel", canvas);
-    engine::RectTransform::Of(*root).Stretch();
+    const PanelFrame frame = MakePanelFrame("SetPanel", "设置", {540, 460}, canvas);
+    SceneObject* root = frame.root;
     root->SetActive(false);
-    AddPanel(root, Color::FromHex(0x00000080), 0);  // dims and blocks the map while open
     auto* panel = root->AddComponent<tarnwick::SetPanel>();
-    panel->MyPanelCanvas = root->AddComponent<engine::CanvasGroup>();
+    panel->MyPanelCanvas = frame.group;
     panel->mySoundManager = tarnwick::SoundManager::Instance();
     panel->On_Off = {engine::Sprite::Load(assetDir / "icons" / "bars_switch_on.png"),
                      engine::Sprite::Load(assetDir / "icons" / "bars_switch_off.png")};
-    SceneObject* body = engine::CreateUIObject("Body", root, {0, 40}, {540, 460});
-    AddPanel(body, kPanel, 28);
-    AddLabel(body, "Title", {0, 180}, {300, 60}, "设置", 40, kText);
+    SceneObject* body = frame.card;
     engine::Image* music = nullptr;
     engine::Image* sound = nullptr;
     panel->MusicBtn = AddSwitchRow(body, "Music", 80, "音乐", music);
@@ -270,14 +238,12 @@ tarnwick::SetPanel* BuildSettings(const std::filesystem::path& assetDir) {
     panel->SoundShow = sound;
 
     SceneObject* version = engine::CreateUIObject("Version", body, {0, -150}, {300, 56});
-    panel->ShowVersion = AddLabel(version, "Text", {0, 0}, {300, 50}, "", 26, Color::FromHex(0x8a7a6aff));
+    panel->ShowVersion =
+        MakeOneLineLabel(version, "Text", {0, 0}, {300, 50}, 26, PaletteColour("ui_muted"), "");
     panel->VersionBtns = version->AddComponent<engine::Button>();
-    version->AddComponent<engine::Image>()->SetColor(Color::FromHex(0xffffff00));  // the tap area
+    version->AddComponent<engine::Image>()->SetColor(PaletteColour("ui_clear"));  // the tap area
 
-    SceneObject* close = engine::CreateUIObject("Close", body, {236, 196}, {76, 76});
-    AddPanel(close, Color::FromHex(0xd9534fff), 38);
-    AddLabel(close, "X", {0, 2}, {60, 60}, "X", 38, kWhite);
-    panel->CloseThisBnts = close->AddComponent<engine::Button>();
+    panel->CloseThisBnts = frame.close;
     root->SetActive(true);
     panel->OpenOrHideMyPanel(false);
     return panel;
@@ -319,7 +285,7 @@ engine::ParticleSystem* BuildFirework() {
     firework->startLifetimeMin = 0.6f;
     firework->startLifetimeMax = 1.1f;
     firework->startSize = 0.16f;
-    firework->startColor = Color::FromHex(0xf5c542ff);
+    firework->startColor = PaletteColour("gold");
     firework->sortingOrder = 500;
     object->SetActive(true);
     return firework;

@@ -10,9 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 
 namespace tarnwick {
+
+using tarnwick::PaletteColour;
 
 namespace {
 using engine::Color;
@@ -28,12 +31,6 @@ constexpr float kSpacing = 150;
 constexpr float kStatusAbove = 60;  // the countdown or figure over each button
 // Over the bars (3) and the entry columns (5), under the panels (8) that open over the map.
 constexpr int kSortingOrder = 6;
-
-const Color kFace = Color::FromRGBA8(255, 248, 234);
-const Color kCaption = Color::FromRGBA8(255, 255, 255);
-const Color kOutline = Color::FromRGBA8(58, 46, 36);
-const Color kMoney = Color::FromHex(0xffd23fff);
-const Color kGreen = Color::FromHex(0x3bb273ff);
 
 engine::Label* AddLabel(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size,
                         float fontSize, Color colour) {
@@ -51,23 +48,25 @@ engine::Button* AddBoostButton(SceneObject* row, const std::string& name, float 
                                const std::filesystem::path& icon) {
     SceneObject* object = engine::CreateUIObject(name, row, {x, kRowY}, {kButtonSize, kButtonSize});
     auto* face = object->AddComponent<engine::Image>();
-    face->SetColor(kFace);
+    face->SetColor(PaletteColour("ui_panel"));
     face->SetCornerRadius(kButtonSize / 2);
     SceneObject* picture = engine::CreateUIObject("Icon", object, {0, 4}, {60, 60});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetSprite(engine::Sprite::Load(icon));  // a missing picture leaves the face plain
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    engine::Label* text = AddLabel(object, "Caption", {0, -kButtonSize / 2 - 4}, {130, 30}, 22, kCaption);
+    engine::Label* text =
+        AddLabel(object, "Caption", {0, -kButtonSize / 2 - 4}, {130, 30}, 22, PaletteColour("white"));
     text->SetText(caption);
-    text->SetOutline(kOutline, 2);
+    text->SetOutline(PaletteColour("ui_text"), 2);
     return object->AddComponent<engine::Button>();
 }
 
 // A countdown over a button, shown by the controller only while its boost runs.
 engine::Label* AddCountdown(SceneObject* row, const std::string& name, float x) {
-    engine::Label* label = AddLabel(row, name, {x, kRowY + kStatusAbove}, {140, 40}, 30, kMoney);
-    label->SetOutline(kOutline, 3);
+    engine::Label* label =
+        AddLabel(row, name, {x, kRowY + kStatusAbove}, {140, 40}, 30, PaletteColour("ui_money"));
+    label->SetOutline(PaletteColour("ui_text"), 3);
     label->SetText("00:00");
     label->GetSceneObject().SetActive(false);
     return label;
@@ -95,14 +94,14 @@ void BuildBoostButtons(const std::filesystem::path& assetDir) {
     SceneObject* badge =
         engine::CreateUIObject("ConnectorBadge", &connector->GetSceneObject(), {34, 34}, {44, 44});
     auto* disc = badge->AddComponent<engine::Image>();
-    disc->SetColor(kGreen);
+    disc->SetColor(PaletteColour("ui_green"));
     disc->SetCornerRadius(22);
     disc->SetRaycastTarget(false);
-    tap->ConnectorNums_T = AddLabel(badge, "ConnectorNums", {0, 0}, {44, 40}, 26, kCaption);
+    tap->ConnectorNums_T = AddLabel(badge, "ConnectorNums", {0, 0}, {44, 40}, 26, PaletteColour("white"));
     // The value of one tap over the connector button.
-    engine::Label* perTap =
-        AddLabel(row, "ClickEarnings", {kSpacing, kRowY + kStatusAbove}, {200, 40}, 28, kCaption);
-    perTap->SetOutline(kOutline, 3);
+    engine::Label* perTap = AddLabel(row, "ClickEarnings", {kSpacing, kRowY + kStatusAbove}, {200, 40}, 28,
+                                     PaletteColour("white"));
+    perTap->SetOutline(PaletteColour("ui_text"), 3);
     tap->ClickEarnings_T = perTap;
     // The controller wires the buttons and fills the labels on its first frame.
 }

@@ -6,47 +6,24 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/economy/firstrun/GameCGPanel.h"
+#include "game/ui/panels/PanelKit.h"
+#include "game/ui/panels/PanelVisibility.h"
 
 namespace tarnwick {
 
+using namespace tarnwick::panels;
+using tarnwick::PaletteColour;
+
 namespace {
-const engine::Color Dim = engine::Color::FromHex(0x1b2433d9);
-const engine::Color Card = engine::Color::FromHex(0xfff8eaff);
-const engine::Color Accent = engine::Color::FromHex(0xff9f1cff);
-const engine::Color Green = engine::Color::FromHex(0x3bb273ff);
-const engine::Color Text = engine::Color::FromHex(0x3a2e24ff);
-const engine::Color White = engine::Color::FromHex(0xffffffff);
-const engine::Color Metal = engine::Color::FromHex(0xb7c0ccff);
 
 constexpr float CardWidth = 640, CardHeight = 1040, BubbleWidth = 420, BubbleHeight = 104;
 
-engine::Image* AddBox(engine::SceneObject* parent, const char* name, engine::Vector2 position,
-                      engine::Vector2 size, engine::Color color, float radius) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent, position, size);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetCornerRadius(radius);
-    return image;
-}
-
-engine::Label* AddText(engine::SceneObject* parent, const char* name, engine::Vector2 position,
-                       engine::Vector2 size, float fontSize, engine::Color color, const char* text,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent, position, size);
-    auto* label = object->AddComponent<engine::Label>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(alignment);
-    label->SetColor(color);
-    label->SetWrap(true);
-    label->SetText(text);
-    return label;
-}
-
 // A round avatar with one character in it.
 void AddAvatar(engine::SceneObject* parent, engine::Vector2 position, engine::Color color, const char* who) {
-    engine::Image* face = AddBox(parent, "Avatar", position, {76, 76}, color, 38);
-    AddText(&face->GetSceneObject(), "Who", {0, 0}, {76, 76}, 34, White, who);
+    engine::Image* face = MakeBox(parent, "Avatar", position, {76, 76}, color, 38);
+    MakeLabel(&face->GetSceneObject(), "Who", {0, 0}, {76, 76}, 34, PaletteColour("white"), who);
 }
 
 // A chat line, hidden until its moment: 小美's on the left in white, the player's on the right in
@@ -55,20 +32,21 @@ engine::SceneObject* AddBubble(engine::SceneObject* card, const char* name, floa
                                const char* text) {
     const float side = mine ? 1.0f : -1.0f;
     engine::SceneObject* line = engine::CreateUIObject(name, card, {0, y}, {CardWidth, BubbleHeight + 8});
-    AddAvatar(line, {side * (CardWidth / 2 - 60), 10}, mine ? Accent : engine::Color::FromHex(0xb88bd6ff),
-              mine ? "我" : "美");
+    AddAvatar(line, {side * (CardWidth / 2 - 60), 10},
+              mine ? PaletteColour("ui_accent") : PaletteColour("area4"), mine ? "我" : "美");
     const float x = side * (CardWidth / 2 - 110 - BubbleWidth / 2);
-    engine::Image* bubble =
-        AddBox(line, "Bubble", {x, 0}, {BubbleWidth, BubbleHeight}, mine ? Green : White, 22);
-    AddText(&bubble->GetSceneObject(), "Text", {0, 0}, {BubbleWidth - 36, BubbleHeight - 16}, 28,
-            mine ? White : Text, text, engine::TextAnchor::MiddleLeft);
+    engine::Image* bubble = MakeBox(line, "Bubble", {x, 0}, {BubbleWidth, BubbleHeight},
+                                    mine ? PaletteColour("ui_green") : PaletteColour("white"), 22);
+    MakeLabel(&bubble->GetSceneObject(), "Text", {0, 0}, {BubbleWidth - 36, BubbleHeight - 16}, 28,
+              mine ? PaletteColour("white") : PaletteColour("ui_text"), text, engine::TextAnchor::MiddleLeft);
     line->SetActive(false);
     return line;
 }
 
 engine::Button* AddReply(engine::SceneObject* card, const char* name, const char* label) {
-    engine::Image* face = AddBox(card, name, {0, -CardHeight / 2 + 90}, {520, 96}, Accent, 48);
-    AddText(&face->GetSceneObject(), "Label", {0, 0}, {500, 90}, 34, White, label);
+    engine::Image* face =
+        MakeBox(card, name, {0, -CardHeight / 2 + 90}, {520, 96}, PaletteColour("ui_accent"), 48);
+    MakeLabel(&face->GetSceneObject(), "Label", {0, 0}, {500, 90}, 34, PaletteColour("white"), label);
     auto* button = face->GetSceneObject().AddComponent<engine::Button>();
     face->GetSceneObject().SetActive(false);
     return button;
@@ -79,21 +57,23 @@ engine::SceneObject* BuildFirstRunChat() {
     engine::SceneObject* canvas = engine::CreateCanvas("GameCGPanel", 50);
     canvas->SetActive(false);
     auto* group = canvas->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
+    tarnwick::ShowPanel(group, false);
     engine::SceneObject* dim = engine::CreateUIObject("Dim", canvas);
     engine::RectTransform::Of(*dim).Stretch();
-    dim->AddComponent<engine::Image>()->SetColor(Dim);
+    dim->AddComponent<engine::Image>()->SetColor(PaletteColour("ui_shade"));
 
     engine::SceneObject* card =
-        &AddBox(canvas, "Phone", {0, 0}, {CardWidth, CardHeight}, Card, 40)->GetSceneObject();
+        &MakeBox(canvas, "Phone", {0, 0}, {CardWidth, CardHeight}, PaletteColour("ui_panel"), 40)
+             ->GetSceneObject();
     // The header's top corners follow the phone's; its lower edge is straight.
-    AddBox(card, "Header", {0, CardHeight / 2 - 60}, {CardWidth, 120}, Accent, 40);
-    engine::Image* header = AddBox(card, "HeaderBase", {0, CardHeight / 2 - 90}, {CardWidth, 60}, Accent, 0);
-    AddText(&header->GetSceneObject(), "Name", {0, 30}, {CardWidth, 100}, 40, White, "小美");
-    AddText(card, "Since", {0, CardHeight / 2 - 150}, {CardWidth, 40}, 24, Metal, "你们已经三个月没聊天了");
-    AddBox(card, "InputLine", {0, -CardHeight / 2 + 170}, {CardWidth - 60, 4}, Metal, 2);
+    MakeBox(card, "Header", {0, CardHeight / 2 - 60}, {CardWidth, 120}, PaletteColour("ui_accent"), 40);
+    engine::Image* header =
+        MakeBox(card, "HeaderBase", {0, CardHeight / 2 - 90}, {CardWidth, 60}, PaletteColour("ui_accent"), 0);
+    MakeLabel(&header->GetSceneObject(), "Name", {0, 30}, {CardWidth, 100}, 40, PaletteColour("white"),
+              "小美");
+    MakeLabel(card, "Since", {0, CardHeight / 2 - 150}, {CardWidth, 40}, 24, PaletteColour("metal"),
+              "你们已经三个月没聊天了");
+    MakeBox(card, "InputLine", {0, -CardHeight / 2 + 170}, {CardWidth - 60, 4}, PaletteColour("metal"), 2);
 
     auto* chat = canvas->AddComponent<tarnwick::GameCGPanel>();
     chat->myCG = group;

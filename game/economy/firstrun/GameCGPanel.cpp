@@ -6,6 +6,7 @@
 #include "game/app/data/SaveKeys.h"
 #include "game/economy/firstrun/GuidPanel.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {
@@ -28,10 +29,7 @@ void GameCGPanel::Start() {
     if (orvik::Prefstore::HasKey(SaveKeys::MyChatGuide)) return;
     _playing = true;
     FadeTo(1, FadeInSeconds);
-    if (engine::CanvasGroup* group = myCG.Get()) {
-        group->SetInteractable(true);
-        group->SetBlocksRaycasts(true);
-    }
+    LetPanelTakeTaps(myCG.Get(), true);
     if (engine::Button* b = MyChatBtns_1.Get()) b->OnClick().AddListener([this] { Reply1(); }, this);
     if (engine::Button* b = MyChatBtns_2.Get()) b->OnClick().AddListener([this] { Reply2(); }, this);
     if (engine::Button* b = MyChatBtns_3.Get()) b->OnClick().AddListener([this] { Reply3(); }, this);
@@ -98,10 +96,7 @@ engine::Routine GameCGPanel::AfterReply3() {
     co_await engine::Delay(2.0);
     engine::Toast::Show("努力赚钱去吧!", engine::ToastPosition::Center);
     FadeTo(0, FadeOutSeconds);
-    if (engine::CanvasGroup* group = myCG.Get()) {
-        group->SetInteractable(false);
-        group->SetBlocksRaycasts(false);
-    }
+    LetPanelTakeTaps(myCG.Get(), false);
     orvik::Prefstore::SetInt(SaveKeys::MyChatGuide, 1);
     co_await engine::Delay(0.5);
     if (!orvik::Prefstore::HasKey(SaveKeys::MyTouchAddCarGuide))

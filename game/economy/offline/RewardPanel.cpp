@@ -9,6 +9,7 @@
 #include "game/economy/moneytext/MyNumericConversion.h"
 #include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {

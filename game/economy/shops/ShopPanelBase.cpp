@@ -3,6 +3,7 @@
 #include "game/app/managers/MData.h"
 #include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 
 namespace tarnwick {
 

@@ -14,6 +14,7 @@
 #include "game/economy/shops/ShopPrices.h"
 #include "game/economy/shopsupport/ShopSupport.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/storage/Prefstore.h"
 
 namespace tarnwick {

@@ -4,20 +4,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toast.h"
 #include "game/app/managers/MData.h"
 #include "game/economy/income/ClickAddMoneyController.h"
 #include "game/economy/sound/SoundManager.h"
 
 namespace tarnwick {
-
-void ShowPanel(engine::CanvasGroup* group, bool show) {
-    if (!group) return;
-    group->SetAlpha(show ? 1.0f : 0.0f);
-    group->SetInteractable(show);
-    group->SetBlocksRaycasts(show);
-}
 
 void PlayShopSound(int clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip);

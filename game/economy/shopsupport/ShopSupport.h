@@ -1,7 +1,7 @@
 #pragma once
-// What every shop and reward panel of the money layer shares: showing a panel through its canvas
-// group, the button sounds, the top toast, paying and earning and the percentage text of a bonus.
-// Their video buttons take the one rewarded-video road (game/economy/common/RewardedVideo.h).
+// What every shop and reward panel of the money layer shares: the button sounds, the top toast,
+// paying and earning and the percentage text of a bonus. Their video buttons take the one
+// rewarded-video road (game/economy/common/RewardedVideo.h).
 #include <gmpxx.h>
 
 #include <functional>
@@ -11,15 +11,12 @@
 
 namespace engine {
 class Behaviour;
-class CanvasGroup;
 }  // namespace engine
 
 namespace tarnwick {
 
 class MData;
 
-// Alpha 1 or 0; interactable and blocking input only when shown.
-void ShowPanel(engine::CanvasGroup* group, bool show);
 // The money layer's clip by index; silent when there is no sound player.
 void PlayShopSound(int clip);
 void ShowTopToast(const std::string& text);

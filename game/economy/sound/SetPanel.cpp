@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toast.h"
 #include "game/economy/sound/SoundManager.h"
+#include "game/ui/panels/PanelVisibility.h"
 #include "services/psdk/PSDK.h"
 #include "services/storage/Prefstore.h"
 
@@ -55,11 +56,7 @@ void SetPanel::Update() {
 }
 
 void SetPanel::OpenOrHideMyPanel(bool Show) {
-    if (engine::CanvasGroup* group = MyPanelCanvas.Get()) {
-        group->SetAlpha(Show ? 1 : 0);
-        group->SetInteractable(Show);
-        group->SetBlocksRaycasts(Show);
-    }
+    ShowPanel(MyPanelCanvas.Get(), Show);
     if (Show) RefreshSwitches();
 }
 

@@ -10,9 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/app/palette/UiPalette.h"
 #include "game/ui/hud/MainScreenLayout.h"
 
 namespace tarnwick {
+
+using tarnwick::PaletteColour;
 
 namespace {
 // Marks the column so later entries find it in the running scene.
@@ -87,7 +90,7 @@ engine::Button* AddEntryButton(const std::string& name, const std::string& capti
     engine::SceneObject* column = FindOrMakeColumn();
     engine::SceneObject* entry = engine::CreateUIObject(name, column, {0, 0}, {kButtonSize, kButtonSize});
     auto* face = entry->AddComponent<engine::Image>();
-    face->SetColor(engine::Color::FromRGBA8(255, 248, 234));
+    face->SetColor(PaletteColour("ui_panel"));
     face->SetCornerRadius(kButtonSize / 2);
     if (!iconFile.empty()) {
         engine::SceneObject* icon = engine::CreateUIObject("Icon", entry, {0, 4}, {60, 60});
@@ -102,8 +105,8 @@ engine::Button* AddEntryButton(const std::string& name, const std::string& capti
     label->SetText(caption);
     label->SetFontSize(22);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::FromRGBA8(255, 255, 255));
-    label->SetOutline(engine::Color::FromRGBA8(58, 46, 36), 2);
+    label->SetColor(PaletteColour("white"));
+    label->SetOutline(PaletteColour("ui_text"), 2);
     label->SetRaycastTarget(false);
     auto* button = entry->AddComponent<engine::Button>();
     button->OnClick().AddListener(std::move(onClick), button);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UIPanelKinds.h"
+#include "game/app/palette/UiPalette.h"
 
 namespace tarnwick {
 
@@ -24,7 +25,7 @@ public:
     engine::Ref<engine::Image> _vibrationIcon;
     engine::Ref<engine::Button> _rateUsButton;
     engine::Color _enabledIconColor = engine::Color::White();
-    engine::Color _disabledIconColor{0.5f, 0.5f, 0.5f, 1};
+    engine::Color _disabledIconColor = PaletteColour("grey");
 
     bool IsOpened() const { return _isOpened; }
 
