@@ -1,7 +1,7 @@
 #pragma once
 // A humanoid character's animation state, its run and hit animations and, when armed, the two
 // body halves that turn towards the target.
-#include "engine/anim/Animator.h"
+#include "engine/kit/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vector3.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/ecs/EntityComponent.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "game/app/events/Events.h"
 #include "game/kit/KitStreams.h"
 #include "game/kit/combat/CTargeting.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
+#include "engine/kit/physics/Collider.h"
 #include "engine/rx/Disposable.h"
 #include "game/app/pool/Pool.h"
 #include "game/kit/KitEffects.h"
