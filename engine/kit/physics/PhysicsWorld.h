@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Vector3.h"
 #include "engine/kit/physics/Physics.h"
 #include "engine/kit/physics/Rigidbody.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "engine/kit/mesh/Graphics.h"
 #include "engine/kit/mesh/Material.h"
 #include "engine/kit/mesh/MaterialPropertyBlock.h"
 #include "engine/kit/mesh/Matrix4x4.h"
 #include "engine/kit/mesh/Mesh.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace quillon {
 

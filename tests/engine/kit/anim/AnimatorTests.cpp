@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/kit/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/kit/anim/Animator.h"
 #include "support/EngineFixture.h"
 
 namespace {
