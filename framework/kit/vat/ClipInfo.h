@@ -1,4 +1,5 @@
 #pragma once
+// One clip for the vertex-animation baker, and whether it loops.
 #include <memory>
 
 #include "engine/kit/mesh/AnimationClip.h"
