@@ -56,7 +56,9 @@ std::optional<std::string> OwnerOfPrivate(const std::string& path) {
 // The engine's rooms, lowest first. Core's foundation headers (no running engine behind them)
 // sit below the async and reactive rooms, which the rest of core builds on.
 int RoomRank(const std::string& target, bool isIncludedHeader) {
-    const auto parts = Parts(target);
+    auto parts = Parts(target);
+    // The kit's rooms (engine/kit/physics) rank as the rooms they would be beside the others.
+    if (parts.size() >= 4 && parts[1] == "kit") parts.erase(parts.begin() + 1);
     if (parts.size() < 3) return -1;
     const std::string& room = parts[1];
     if (room == "math") return 0;
@@ -128,6 +130,21 @@ bool MaySeeSdl(const std::string& file) {
     return false;
 }
 
+bool IsBulletHeader(const std::string& include) {
+    static constexpr std::array<std::string_view, 6> prefixes = {
+        "bt", "bullet/", "LinearMath/", "BulletCollision/", "BulletDynamics/", "BulletSoftBody/"};
+    for (std::string_view prefix : prefixes)
+        if (include.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// The dormant kit lives in a kit/ folder right under its layer (engine/kit, game/kit); its
+// tests mirror it (tests/engine/kit).
+bool InKit(const std::vector<std::string>& parts) {
+    if (parts.size() >= 3 && IsLayer(parts[0]) && parts[1] == "kit") return true;
+    return parts.size() >= 4 && parts[0] == "tests" && IsLayer(parts[1]) && parts[2] == "kit";
+}
+
 // Where a quoted include points, relative to the source root: rooted at a layer
 // ("engine/core/Log.h") or beside the including file.
 std::string Resolve(const std::string& file, const std::string& include) {
@@ -161,6 +178,9 @@ std::vector<Violation> CheckFile(const std::string& file, const std::string& tex
         auto refuse = [&](std::string rule) { out.push_back({file, number, written, std::move(rule)}); };
 
         if (angled) {
+            if (IsBulletHeader(include) &&
+                !(StartsWith(file, "engine/kit/physics") && file.ends_with(".cpp")))
+                refuse("Bullet is included only by the physics sources (engine/kit/physics/*.cpp)");
             if (inLayer && IsSdlHeader(include) && !MaySeeSdl(file))
                 refuse(
                     "SDL is included only by the shell, the window and the input, audio and render backends");
@@ -175,6 +195,8 @@ std::vector<Violation> CheckFile(const std::string& file, const std::string& tex
             const bool mirror = StartsWith(file, "tests/" + *owner);
             if (!inside && !mirror) refuse("a private header of " + *owner + " (its detail/ folder)");
         }
+        if (InKit(targetParts) && !InKit(fileParts))
+            refuse("the dormant kit is included only by the kit and its tests");
         if (!inLayer) continue;
 
         const std::string& targetLayer = targetParts.front();
@@ -197,9 +219,10 @@ std::vector<Violation> CheckFile(const std::string& file, const std::string& tex
             const int from = RoomRank(file, false);
             const int to = RoomRank(target, true);
             if (fileParts.size() >= 3 && from < 0)
-                refuse("engine/" + fileParts[1] + " has no place in the engine's room order");
+                refuse(Join(fileParts, fileParts.size() - 1) + " has no place in the engine's room order");
             else if (targetParts.size() >= 3 && to < 0)
-                refuse("engine/" + targetParts[1] + " has no place in the engine's room order");
+                refuse(Join(targetParts, targetParts.size() - 1) +
+                       " has no place in the engine's room order");
             else if (from >= 0 && to > from)
                 refuse("runs up the engine's room order: engine/" + fileParts[1] + " must not include " +
                        target);

@@ -17,6 +17,11 @@
 //    (engine/audio), and the render backends (engine/render, and engine/text, which rasterises
 //    glyphs for them): their .cpp files, headers in their detail/ folders, and the shell's
 //    Application.h. Everything else, every other public header included, sees our own types only.
+// 6. The dormant kit: a header in a layer's kit/ folder (engine/kit/physics/Collider.h,
+//    game/kit/combat/CHealth.h) is included only from a kit folder or its mirror under tests/
+//    (tests/game/kit/...); the layers' own code and the game never reach it. The kit's rooms in
+//    engine/kit/ take the rank of an engine room of the same name.
+// 7. Bullet: its headers are included only by the physics sources, engine/kit/physics/*.cpp.
 #include <string>
 #include <vector>
 

@@ -71,6 +71,25 @@ TEST(IncludeWallsTest, EachKindOfBreachIsRefusedAndTheAllowedIncludesPass) {
         {"engine/audio/MixerAudioBackend.cpp", "#include <SDL_mixer.h>", false},
         {"engine/app/Application.h", "#include <SDL_events.h>", false},
         {"tests/engine/input/SdlInputBackendTests.cpp", "#include <SDL_events.h>", false},
+        // the dormant kit
+        {"engine/kit/physics/Rigidbody.cpp", "#include \"engine/kit/physics/Collider.h\"", false},
+        {"engine/kit/mesh/Graphics.cpp", "#include \"engine/ui/Canvas.h\"",
+         true},  // a kit room ranks as its name
+        {"framework/kit/vat/VATTextureBaker.cpp", "#include \"engine/kit/mesh/Mesh.h\"", false},
+        {"game/kit/combat/CBullet.h", "#include \"engine/kit/physics/Collider.h\"", false},
+        {"tests/game/kit/HealthTests.cpp", "#include \"game/kit/combat/CHealth.h\"", false},
+        {"engine/render/Sprite.cpp", "#include \"engine/kit/mesh/Mesh.h\"", true},
+        {"game/world/Car.cpp", "#include \"game/kit/combat/CHealth.h\"", true},
+        {"scenes/main/MainScene.cpp", "#include \"framework/kit/vat/ClipInfo.h\"", true},
+        {"tests/game/world/CarTests.cpp", "#include \"game/kit/combat/CHealth.h\"", true},
+        {"bench/render_frame.cpp", "#include \"engine/kit/mesh/Mesh.h\"", true},
+        {"game/kit/combat/Mine.cpp", "#include \"../../../engine/kit/mesh/Mesh.h\"", false},
+        {"game/world/Mine.cpp", "#include \"../kit/combat/CHealth.h\"", true},  // beside, still the kit
+        // Bullet
+        {"engine/kit/physics/PhysicsWorld.cpp", "#include <btBulletDynamicsCommon.h>", false},
+        {"engine/kit/physics/PhysicsWorld.h", "#include <btBulletDynamicsCommon.h>", true},
+        {"engine/kit/mesh/Mesh.cpp", "#include <LinearMath/btVector3.h>", true},
+        {"game/kit/combat/CBullet.cpp", "#include <bullet/btBulletCollisionCommon.h>", true},
         // not an include
         {"engine/render/Sprite.h", "// #include <SDL.h>", false},
         {"tools/loopback/Server.cpp", "#include \"scenes/first/FirstScene.h\"", false},

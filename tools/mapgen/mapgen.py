@@ -2,7 +2,10 @@
 """Writes the game's map asset from the prepared province outlines.
 
 Run once from the repository root; its output under assets/map/ is committed:
-    python3 tools/mapgen/mapgen.py ../shared/map assets/map
+    python3 tools/mapgen/mapgen.py OUTLINES assets/map
+
+OUTLINES is the folder of prepared province outlines (provinces.json, neighbours.json) that
+assets/map/README.md describes.
 
 World units are the outlines' own plane: x = (lon - 105) * cos(35 deg), y = lat - 35, y north.
 Every area gets a fill and a border picture (white, tinted by the game at run time), its cities at

@@ -2,12 +2,12 @@
 // A ragdoll the character can fall into, and the push a hit gives it.
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/kit/anim/Animator.h"
+#include "engine/kit/physics/Collider.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/ecs/EntityComponent.h"

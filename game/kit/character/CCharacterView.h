@@ -1,9 +1,9 @@
 #pragma once
 // A humanoid character's animation state, its run and hit animations and, when armed, the two
 // body halves that turn towards the target.
-#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/kit/anim/Animator.h"
 #include "engine/math/Vector3.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/ecs/EntityComponent.h"

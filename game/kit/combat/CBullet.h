@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/kit/physics/Collider.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/rx/CompositeDisposable.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/kit/physics/Collider.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
 #include "engine/rx/Disposable.h"
 #include "game/app/pool/Pool.h"
 #include "game/kit/KitEffects.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/Physics.h"
+#include "engine/kit/physics/Physics.h"
 
 namespace tarnwick {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
+#include "engine/kit/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "framework/ecs/EntityComponent.h"

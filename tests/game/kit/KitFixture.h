@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/kit/physics/Collider.h"
+#include "engine/kit/physics/Rigidbody.h"
 #include "game/app/configs/FeedbackConfigs.h"
 #include "game/app/pool/ObjectTemplate.h"
 #include "game/kit/combat/CBullet.h"
