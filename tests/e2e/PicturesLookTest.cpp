@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "e2e/support/GameFixture.h"
 #include "engine/core/Log.h"
@@ -78,8 +79,14 @@ TEST_F(PicturesLookTest, TheMainScreenAndAnOpenShopLookAsBefore) {
     }
     const std::filesystem::path artifacts =
         std::filesystem::path(RICH_ASSET_DIR).parent_path() / "tests" / "artifacts";
-    for (const auto& [shot, reference] : {std::pair{mainShot, artifacts / "pictures_reference_main.png"},
-                                          std::pair{shopShot, artifacts / "pictures_reference_shop.png"}}) {
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> compared = {
+        {shopShot, artifacts / "pictures_reference_shop.png"}};
+#ifdef NDEBUG
+    // A build without NDEBUG always adds the developer's entry to the main screen, which the
+    // reference (a release build's) does not show; the open shop covers the entries either way.
+    compared.emplace_back(mainShot, artifacts / "pictures_reference_main.png");
+#endif
+    for (const auto& [shot, reference] : compared) {
         SCOPED_TRACE(reference.filename().string());
         const Difference d = Compare(shot, reference);
         EXPECT_TRUE(d.sameSize);
