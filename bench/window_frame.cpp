@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
             int w = 0, h = 0;
             SDL_GetWindowSize(backend->Window(), &w, &h);
             SDL_RendererInfo info{};
-            SDL_GetRendererInfo(backend->Renderer(), &info);
+            SDL_GetRendererInfo(SDL_GetRenderer(backend->Window()), &info);  // the one showing the frame
             drew = "main screen in a " + std::to_string(w) + "x" + std::to_string(h) + " window (" +
                    info.name + " renderer), no panel open, " + std::to_string(bench::RealGame::CarsOnMap()) +
                    " cars, " + std::to_string(bench::RealGame::AreasOpened()) + " areas";

@@ -32,20 +32,21 @@ public:
     virtual bool Headless() const = 0;
     virtual SDL_Renderer* Renderer() const = 0;
     virtual SDL_Window* Window() const = 0;  // null headless
-    // The off-screen surface the software renderer draws into; null for a window. The scene
-    // renderer blits sprites straight onto it (run-length encoded), which the renderer cannot.
+    // The surface the software renderer draws the frame into, headless and in a window (null only
+    // where a window could not get one). The scene renderer blits sprites straight onto it
+    // (run-length encoded), which the renderer cannot.
     virtual SDL_Surface* TargetSurface() const { return nullptr; }
-    // The output size in pixels (the window's drawable size, or the surface's).
+    // The size of the frame being drawn in pixels (the surface's).
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
     // A frame is drawn between BeginFrame and EndFrame. In a window it is drawn at the design
-    // size into a texture of its own, which EndFrame scales onto the window with linear
-    // filtering, whatever the window's size: small captions keep their strokes.
+    // size into the surface, which EndFrame uploads to a texture and scales onto the window with
+    // linear filtering, whatever the window's size: small captions keep their strokes.
     virtual void BeginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) = 0;
     virtual void EndFrame() {}
     virtual void Present() = 0;
-    // RGBA pixels of what was drawn last, row-major, top row first.
+    // RGBA pixels of what was drawn last, row-major, top row first; in a window, what it shows.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
     bool SavePng(const std::filesystem::path& file);
 };

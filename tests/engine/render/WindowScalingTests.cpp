@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -47,6 +48,36 @@ TEST_F(WindowScalingTest, TheDesignFrameIsScaledWithLinearFilteringAtAnySize) {
         EXPECT_GT(grey, 2 * pure) << pure << " pure pixels";
         backend->Present();
     }
+}
+
+// The painter's direct paths need the frame as a surface at the design size; in a window that
+// surface is what gets shown, so a pixel put straight on it must reach the window.
+TEST_F(WindowScalingTest, TheFrameIsDrawnIntoADesignSizedSurfaceThatTheWindowShows) {
+    std::unique_ptr<engine::RenderBackend> backend =
+        engine::RenderBackend::Create({false, 360, 640, "surface"});
+    ASSERT_TRUE(backend);
+    SDL_RenderSetLogicalSize(backend->Renderer(), 720, 1280);
+    SDL_Surface* surface = backend->TargetSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
+    int w = 0, h = 0;
+    engine::SceneRenderer::OutputSize(*backend, w, h);
+    EXPECT_EQ(std::pair(w, h), std::pair(surface->w, surface->h));
+    EXPECT_EQ(std::pair(w, h), std::pair(720, 1280));
+
+    backend->BeginFrame(0, 0, 0);
+    SDL_Rect top{0, 0, 720, 640};
+    SDL_FillRect(surface, &top, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+    backend->EndFrame();
+    const std::vector<std::uint8_t> pixels = backend->ReadPixels(w, h);
+    ASSERT_EQ(std::pair(w, h), std::pair(360, 640));
+    auto at = [&](int x, int y) {
+        const std::size_t i = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+        return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_EQ(at(180, 160), (std::vector<int>{200, 40, 40}));
+    EXPECT_EQ(at(180, 480), (std::vector<int>{0, 0, 0}));
+    backend->Present();
 }
 
 }  // namespace
