@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/support/GameFixture.h"
+#include "e2e/support/GameProcess.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -230,23 +231,9 @@ protected:
             for (const auto& c : clicks) out << c.frame << ' ' << c.at.x << ' ' << c.at.y << '\n';
             if (!quit) out << endFrame << " kill\n";
         }
-        const std::string binary = std::string(RICH_TEST_BINARY_DIR) + "/../richmerge";
-        std::vector<std::string> args = {binary,        "--headless",     "--data-dir", dir.string(),
-                                         "--time-step", "0.05",           "--frames",   "4000",
-                                         "--set",       "dev.autosave=0", "--replay",   replay.string()};
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            ::unsetenv("DISPLAY");
-            ::execv(binary.c_str(), argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        const int status = e2e::RunGameExecutable({"--headless", "--data-dir", dir.string(), "--time-step",
+                                                   "0.05", "--frames", "4000", "--set", "dev.autosave=0",
+                                                   "--replay", replay.string()});
         return quit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
                     : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/support/GameFixture.h"
+#include "e2e/support/GameProcess.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -149,22 +150,9 @@ class CoreLoopTest : public e2e::GameFixture {
 protected:
     // Runs the executable on the save and waits for its end; answers whether SIGKILL ended it.
     bool RunGame(const std::vector<std::string>& extra) {
-        const std::string binary = std::string(RICH_TEST_BINARY_DIR) + "/../richmerge";
-        std::vector<std::string> args = {binary, "--headless", "--data-dir", dir.string()};
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            ::unsetenv("DISPLAY");
-            ::execv(binary.c_str(), argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        const int status = e2e::RunGameExecutable(args);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (!killed) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
