@@ -214,6 +214,20 @@ SDL_Texture* Painter::White() {
     return _white;
 }
 
+// A surface made from `texture` for the direct path, ready to blend and remembered with the
+// texture's version and edits so a changed picture is made again.
+Painter::Upload Painter::BlitCopy(const Texture& texture, SDL_Surface* surface) const {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, 1);
+    Upload u;
+    u.owner = texture.weak_from_this();
+    u.version = texture.Version();
+    u.edits = texture.EditSerial();
+    u.surface = surface;
+    u.lastUsed = _frame;
+    return u;
+}
+
 SDL_Texture* Painter::Uploaded(const Texture& texture) {
     auto& u = _uploads[&texture];
     if (u.texture && (!SameOwner(u.owner, texture) || u.version != texture.Version() ||
@@ -642,15 +656,7 @@ SDL_Surface* Painter::DirectVariant(const Texture& texture, const SDL_Rect& src,
         return nullptr;
     }
     if (tint != kNoTint) BakeTint(out, tint);
-    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(out, 1);
-    Upload u;
-    u.owner = texture.weak_from_this();
-    u.version = texture.Version();
-    u.edits = texture.EditSerial();
-    u.surface = out;
-    u.lastUsed = _frame;
-    _directVariants[key] = u;
+    _directVariants[key] = BlitCopy(texture, out);
     return out;
 }
 

@@ -104,15 +104,7 @@ SDL_Surface* Painter::RotatedVariant(const Texture& texture, const SDL_Rect& src
             row[ox] = a << 24 | r << 16 | g << 8 | b;
         }
     }
-    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(out, 1);
-    Upload u;
-    u.owner = texture.weak_from_this();
-    u.version = texture.Version();
-    u.edits = texture.EditSerial();
-    u.surface = out;
-    u.lastUsed = _frame;
-    _rotatedVariants[key] = u;
+    _rotatedVariants[key] = BlitCopy(texture, out);
     return out;
 }
 

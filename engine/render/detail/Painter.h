@@ -110,6 +110,7 @@ private:
     using DirectKey = std::tuple<const Texture*, std::uint32_t, int, int, int, int, int, int, std::uint32_t>;
 
     SDL_Texture* Uploaded(const Texture& texture);
+    Upload BlitCopy(const Texture& texture, SDL_Surface* surface) const;
     // Brings a copy up to the texture's in-place edits by re-sending the changed rectangle (at
     // `dx`, `dy` in the copy); false when only a whole new copy will do.
     bool SendChanges(SDL_Texture* copy, const Texture& texture, std::uint64_t since, int dx, int dy);
